@@ -16,3 +16,8 @@ bool ClearEasyWrong(const QString& id, QString* error) {
 bool ClearUserAnswers(QString* error) {
     return ExecBankSQL(QStringLiteral("update tb_test  set userAnswer='' where userAnswer<>''"), error);
 }
+
+bool ClearUserAnswer(const QString& id, QString* error) {
+    requireQuestionId(id);
+    return ExecQuestionUpdate(QStringLiteral("update tb_test set userAnswer='' where id=") + id, error);
+}

@@ -9,3 +9,6 @@
 bool SetEasyWrong(const QString& id, QString* error = nullptr);
 bool ClearEasyWrong(const QString& id, QString* error = nullptr);
 bool ClearUserAnswers(QString* error = nullptr);
+// Blanks the stored answer of one question, so that it is asked afresh.
+// Raises an error for an id that is not a whole number.
+bool ClearUserAnswer(const QString& id, QString* error = nullptr);

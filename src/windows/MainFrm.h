@@ -20,6 +20,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class AnswerHistoryKeeper;
+class SmartPractice;
 class TFrmStatistics;
 
 // The bank description shown in the status line.
@@ -78,6 +79,9 @@ public:
     void ResizeGridColumns();
     // Wrong-question practice in the order chosen from the button's menu.
     void StartWrongQuestionPractice(bool randomOrder);
+    // Practice of the questions the history says need it most, chosen as
+    // the learner goes.
+    void StartSmartPractice();
     // Practice of one chapter or one topic, as chosen from the button's menu.
     void StartChapterPractice(int chapter);
     void StartTopicPractice(const QString& topic);
@@ -137,7 +141,7 @@ public:
     Bevel* Bevel2;
     Bevel* Bevel3;
 
-    QMenu* ctlxMenu;  // the order of wrong-question practice
+    QMenu* ctlxMenu;  // the order of wrong-question practice, or the smart practice
     QMenu* zjlxMenu;  // the bank's chapters
     QMenu* zxlxMenu;  // the bank's topics
     QMenu* qzmnMenu;  // a new exam, handing one in, or the figures and records
@@ -146,6 +150,7 @@ public:
     ExplanationPanel* explanation;   // under the question while the answer is shown
     TFrmStatistics* FrmStatistics = nullptr;  // made when first opened
     std::unique_ptr<AnswerHistoryKeeper> history;  // every answer, beside the bank
+    std::unique_ptr<SmartPractice> smart;          // the smart practice's questions
 
     Anchors& anchors() { return anchors_; }
 

@@ -1,0 +1,170 @@
+// The smart practice's choice of questions on hand-made histories.
+#include "progress/PracticeScheduler.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <random>
+#include <set>
+
+using namespace progress;
+
+namespace {
+
+constexpr qint64 kNow = 1772449200;  // 2026-03-02 19:00 in China
+constexpr int kOffset = 8 * 3600;
+constexpr qint64 kMinute = 60, kHour = 3600, kDay = 86400;
+
+// Chapters of `judge` true/false questions, then `choice` choice questions,
+// ids from 1 in that order.
+std::vector<BankQuestion> bank(int chapters, int judge, int choice) {
+    std::vector<BankQuestion> questions;
+    for (int c = 1; c <= chapters; ++c)
+        for (int i = 0; i < judge + choice; ++i)
+            questions.push_back({static_cast<int>(questions.size()) + 1, i >= judge, c, {}, {}});
+    return questions;
+}
+
+// Two chapters of 20 true/false and 30 choice questions: ids 1-50 and 51-100.
+const std::vector<BankQuestion> kBank = bank(2, 20, 30);
+
+PracticeScheduler scheduler(const std::vector<AnswerFact>& history, std::uint64_t seed = 1,
+                            const std::vector<BankQuestion>& questions = kBank) {
+    PracticeScheduler s(questions, kOffset, seed);
+    for (const AnswerFact& a : history) s.note(a);
+    return s;
+}
+
+// Every question of the bank answered right on each of the days before now.
+std::vector<AnswerFact> allRight(const std::vector<int>& daysAgo) {
+    std::vector<AnswerFact> history;
+    for (int d : daysAgo)
+        for (const BankQuestion& q : kBank) history.push_back({q.id, true, kNow - d * kDay + q.id * 30});
+    return history;
+}
+
+bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// The first time from `from` on, in steps of ten minutes, at which `id` is
+// the question chosen first; 0 when not within `days`.
+qint64 firstChosenAt(const PracticeScheduler& s, int id, qint64 from, int days) {
+    for (qint64 t = from; t < from + days * kDay; t += 10 * kMinute) {
+        const std::vector<int> first = s.choose(t, 1);
+        if (!first.empty() && first.front() == id) return t;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(PracticeScheduler, AQuestionMissedComesBackAfterAGapAndAgainLater) {
+    std::vector<AnswerFact> history = allRight({40, 25, 12, 4});
+    history.push_back({7, false, kNow - kMinute});
+    PracticeScheduler s = scheduler(history);
+
+    EXPECT_FALSE(contains(s.choose(kNow, 100), 7));  // not at once
+    EXPECT_TRUE(s.choose(kNow, 100).empty()) << "every other question is well known";
+    const qint64 back = firstChosenAt(s, 7, kNow, 30);
+    ASSERT_GT(back, 0) << "never came back";
+    const qint64 firstGap = back - (kNow - kMinute);
+    EXPECT_GE(firstGap, s.settings().minGapSeconds);
+
+    s.note({7, true, back});
+    EXPECT_FALSE(contains(s.choose(back + kMinute, 100), 7));
+    const qint64 again = firstChosenAt(s, 7, back + kMinute, 60);
+    ASSERT_GT(again, 0) << "never came back a second time";
+    EXPECT_GT(again - back, firstGap) << "the second gap is not longer than the first";
+}
+
+TEST(PracticeScheduler, WhatTheHistoryShowsIsKnownIsNotAskedToday) {
+    const struct {
+        const char* name;
+        std::vector<AnswerFact> history;  // of question 3, a true/false question
+        bool asked;
+    } cases[] = {
+        {"right five times over weeks",
+         {{3, true, kNow - 35 * kDay}, {3, true, kNow - 21 * kDay}, {3, true, kNow - 10 * kDay},
+          {3, true, kNow - 4 * kDay}, {3, true, kNow - kDay}},
+         false},
+        {"the same, but the last answer wrong",
+         {{3, true, kNow - 35 * kDay}, {3, true, kNow - 21 * kDay}, {3, true, kNow - 10 * kDay},
+          {3, true, kNow - 4 * kDay}, {3, false, kNow - kDay}},
+         true},
+        {"wrong yesterday", {{3, false, kNow - kDay}}, true},
+        {"right once, half a year ago", {{3, true, kNow - 180 * kDay}}, true},
+        {"never answered", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Room for every question: what is left out is not worth asking.
+        const std::vector<int> chosen = scheduler(c.history).choose(kNow, 1000);
+        EXPECT_EQ(contains(chosen, 3), c.asked);
+        EXPECT_EQ(chosen.size(), c.asked ? kBank.size() : kBank.size() - 1);
+    }
+}
+
+TEST(PracticeScheduler, AChapterNeverAnsweredIsReachedFirst) {
+    // Half of one chapter answered right yesterday; the other chapter not at all.
+    for (const int answeredChapter : {1, 2}) {
+        SCOPED_TRACE(answeredChapter);
+        std::vector<AnswerFact> history;
+        for (const BankQuestion& q : kBank)
+            if (q.chapter == answeredChapter && q.id % 2 == 0) history.push_back({q.id, true, kNow - kDay + q.id});
+        const std::vector<int> chosen = scheduler(history).choose(kNow, 10);
+        ASSERT_EQ(chosen.size(), 10u);
+        EXPECT_NE(kBank[chosen.front() - 1].chapter, answeredChapter);
+        EXPECT_GE(std::count_if(chosen.begin(), chosen.end(),
+                                [&](int id) { return kBank[id - 1].chapter != answeredChapter; }),
+                  5);
+    }
+}
+
+TEST(PracticeScheduler, TheSameHistoryAndSeedGiveTheSameChoice) {
+    std::vector<AnswerFact> history;
+    std::mt19937 random(42);
+    for (int i = 0; i < 300; ++i)  // questions 1 to 70 over 20 days; 71 to 100 never answered
+        history.push_back({static_cast<int>(random() % 70) + 1, random() % 3 != 0, kNow - 20 * kDay + i * 5000});
+    const std::vector<int> chosen = scheduler(history, 5).choose(kNow, 40);
+    EXPECT_EQ(chosen.size(), 40u);
+    EXPECT_EQ(scheduler(history, 5).choose(kNow, 40), chosen);
+    // The seed orders only questions of the same worth, such as those never answered.
+    EXPECT_NE(scheduler(history, 6).choose(kNow, 40), chosen);
+}
+
+TEST(PracticeScheduler, ALearnerWhoKnowsEverythingIsNotKeptAnswering) {
+    EXPECT_EQ(scheduler({}).choose(kNow, 50).size(), 50u);
+    EXPECT_TRUE(scheduler(allRight({3})).choose(kNow, 50).empty());
+    EXPECT_TRUE(scheduler(allRight({10, 3})).choose(kNow + 7 * kDay, 50).empty());
+}
+
+TEST(PracticeScheduler, LeavesOutTheQuestionsAheadAndChoosesEachOnce) {
+    const PracticeScheduler s = scheduler({});
+    const std::vector<int> first = s.choose(kNow, 30);
+    const std::unordered_set<int> ahead(first.begin(), first.end());
+    EXPECT_EQ(ahead.size(), first.size());
+    const std::vector<int> more = s.choose(kNow, 1000, ahead);
+    EXPECT_EQ(more.size(), kBank.size() - first.size());
+    for (int id : more) EXPECT_FALSE(ahead.count(id)) << id;
+    EXPECT_EQ(std::set<int>(more.begin(), more.end()).size(), more.size());
+    EXPECT_TRUE(s.choose(kNow, 0).empty());
+}
+
+TEST(PracticeScheduler, SeatsOnThePaperWeighTheQuestions) {
+    // One chapter of 100 true/false and 60 choice questions: the paper's 60
+    // choice seats give each choice question 2.5 times the weight.
+    const std::vector<BankQuestion> questions = bank(1, 100, 60);
+    const std::vector<int> chosen = scheduler({}, 1, questions).choose(kNow, 10);
+    ASSERT_EQ(chosen.size(), 10u);
+    for (int id : chosen) EXPECT_TRUE(questions[id - 1].choice) << id;
+}
+
+TEST(PracticeScheduler, ChanceFollowsTheAnswers) {
+    const PracticeScheduler s = scheduler({{3, false, kNow - kHour}, {999, true, kNow - kHour}});
+    EXPECT_EQ(s.chance(999, kNow), 0.0);  // not in the bank: passed over
+    const double unseen = s.chance(4, kNow);
+    EXPECT_GT(unseen, 0.5);  // above a guess: the prior learner knows some
+    EXPECT_LT(unseen, 0.9);
+    // Just read after a wrong answer, then fading toward a guess.
+    EXPECT_GT(s.chance(3, kNow), 0.95);
+    EXPECT_LT(s.chance(3, kNow + 30 * kDay), s.chance(3, kNow + kDay));
+    EXPECT_GT(s.chance(3, kNow + 365 * kDay), 0.5);
+}
