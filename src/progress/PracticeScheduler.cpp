@@ -191,7 +191,8 @@ std::vector<int> PracticeScheduler::choose(qint64 now, int count, const std::uno
             unseen[q.group].push_back({0, q.tieKey, q.id});
             continue;
         }
-        if (now - q.lastAt < settings_.minGapSeconds) continue;
+        // Once answered right today, a question waits for another day.
+        if (now - q.lastAt < settings_.minGapSeconds || (q.lastRight && q.lastDay == today)) continue;
         if (!q.lastRight && settings_.relearnAfterSeconds > 0 && q.lastDay == today &&
             now - q.lastAt >= settings_.relearnAfterSeconds) {
             relearn.push_back({q.lastAt, q.id});

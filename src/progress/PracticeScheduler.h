@@ -24,12 +24,12 @@
 // the expected gain in exam score. Right after an answer little is gained;
 // the gain grows as the memory fades. A chapter whose questions are hardly
 // answered yet counts as possibly weak (the lower end of the 80 % range of its
-// share), so every chapter is reached early on. A question answered wrong
-// comes back on the same day once `relearnAfterSeconds` have passed, and
-// later when its memory has faded. No question comes back within
-// `minGapSeconds` of its last answer, and none whose gain is below
-// `worthAsking` is asked at all: a learner who knows everything is not kept
-// answering.
+// share), so every chapter is reached early on. No question comes back within
+// `minGapSeconds` of its last answer, none answered right today comes back
+// today, and none whose gain is below `worthAsking` is asked at all: a
+// learner who knows everything is not kept answering. So a question answered
+// wrong comes back after a gap, the same day if it is worth it, until it is
+// answered right, and again on later days as its memory fades.
 #include "progress/AnswerHistory.h"
 #include "progress/RecallModel.h"
 #include "progress/Statistics.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <set>
 
@@ -57,22 +58,28 @@ qint64 firstChosenAt(const PracticeScheduler& s, int id, qint64 from, int days) 
 }  // namespace
 
 TEST(PracticeScheduler, AQuestionMissedComesBackAfterAGapAndAgainLater) {
-    std::vector<AnswerFact> history = allRight({40, 25, 12, 4});
-    history.push_back({7, false, kNow - kMinute});
-    PracticeScheduler s = scheduler(history);
+    // Question 7 answered wrong a minute ago, every other question well known.
+    const std::vector<AnswerFact> known = allRight({40, 25, 12, 4});
+    for (const bool answeredBefore : {true, false}) {
+        SCOPED_TRACE(answeredBefore ? "after weeks of right answers" : "at its first answer");
+        std::vector<AnswerFact> history;
+        std::copy_if(known.begin(), known.end(), std::back_inserter(history),
+                     [&](const AnswerFact& a) { return answeredBefore || a.questionId != 7; });
+        history.push_back({7, false, kNow - kMinute});
+        PracticeScheduler s = scheduler(history);
 
-    EXPECT_FALSE(contains(s.choose(kNow, 100), 7));  // not at once
-    EXPECT_TRUE(s.choose(kNow, 100).empty()) << "every other question is well known";
-    const qint64 back = firstChosenAt(s, 7, kNow, 30);
-    ASSERT_GT(back, 0) << "never came back";
-    const qint64 firstGap = back - (kNow - kMinute);
-    EXPECT_GE(firstGap, s.settings().minGapSeconds);
+        EXPECT_TRUE(s.choose(kNow, 100).empty()) << "not at once, and nothing else";
+        const qint64 back = firstChosenAt(s, 7, kNow, 30);
+        ASSERT_GT(back, 0) << "never came back";
+        const qint64 firstGap = back - (kNow - kMinute);
+        EXPECT_GE(firstGap, s.settings().minGapSeconds);
 
-    s.note({7, true, back});
-    EXPECT_FALSE(contains(s.choose(back + kMinute, 100), 7));
-    const qint64 again = firstChosenAt(s, 7, back + kMinute, 60);
-    ASSERT_GT(again, 0) << "never came back a second time";
+        s.note({7, true, back});
+        EXPECT_TRUE(s.choose(back + kMinute, 100).empty());
+        const qint64 again = firstChosenAt(s, 7, back + kMinute, 60);
+        ASSERT_GT(again, 0) << "never came back a second time";
     EXPECT_GT(again - back, firstGap) << "the second gap is not longer than the first";
+    }
 }
 
 TEST(PracticeScheduler, WhatTheHistoryShowsIsKnownIsNotAskedToday) {
@@ -103,17 +110,30 @@ TEST(PracticeScheduler, WhatTheHistoryShowsIsKnownIsNotAskedToday) {
 }
 
 TEST(PracticeScheduler, AChapterNeverAnsweredIsReachedFirst) {
-    // Half of one chapter answered right yesterday; the other chapter not at all.
-    for (const int answeredChapter : {1, 2}) {
-        SCOPED_TRACE(answeredChapter);
+    // Half of one chapter answered two days ago; the other chapter not at
+    // all. Of the questions never answered, those of the other chapter come
+    // first, also when its estimate, drawn from the learner's answers, is no
+    // lower than the answered chapter's.
+    const struct {
+        int answeredChapter;
+        int wrongEvery;  // one answer in so many is wrong; 0: none
+    } cases[] = {{1, 0}, {2, 0}, {1, 5}, {2, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chapter " << c.answeredChapter << ", wrong every " << c.wrongEvery);
         std::vector<AnswerFact> history;
+        std::set<int> answered;
         for (const BankQuestion& q : kBank)
-            if (q.chapter == answeredChapter && q.id % 2 == 0) history.push_back({q.id, true, kNow - kDay + q.id});
-        const std::vector<int> chosen = scheduler(history).choose(kNow, 10);
-        ASSERT_EQ(chosen.size(), 10u);
-        EXPECT_NE(kBank[chosen.front() - 1].chapter, answeredChapter);
-        EXPECT_GE(std::count_if(chosen.begin(), chosen.end(),
-                                [&](int id) { return kBank[id - 1].chapter != answeredChapter; }),
+            if (q.chapter == c.answeredChapter && q.id % 2 == 0) {
+                history.push_back({q.id, c.wrongEvery == 0 || (q.id / 2) % c.wrongEvery != 0, kNow - 2 * kDay + q.id});
+                answered.insert(q.id);
+            }
+        std::vector<int> unseen;
+        for (int id : scheduler(history).choose(kNow, 40))
+            if (!answered.count(id)) unseen.push_back(id);
+        ASSERT_GE(unseen.size(), 10u);
+        EXPECT_NE(kBank[unseen.front() - 1].chapter, c.answeredChapter);
+        EXPECT_GE(std::count_if(unseen.begin(), unseen.begin() + 10,
+                                [&](int id) { return kBank[id - 1].chapter != c.answeredChapter; }),
                   5);
     }
 }
