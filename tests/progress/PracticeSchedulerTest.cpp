@@ -110,32 +110,48 @@ TEST(PracticeScheduler, WhatTheHistoryShowsIsKnownIsNotAskedToday) {
 }
 
 TEST(PracticeScheduler, AChapterNeverAnsweredIsReachedFirst) {
-    // Half of one chapter answered two days ago; the other chapter not at
+    // Most of one chapter answered two days ago; the other chapter not at
     // all. Of the questions never answered, those of the other chapter come
-    // first, also when its estimate, drawn from the learner's answers, is no
-    // lower than the answered chapter's.
+    // first, also when the answered chapter's estimate is the lower one: the
+    // learner got only half of its questions right.
+    const std::vector<BankQuestion> questions = bank(2, 60, 60);
     const struct {
         int answeredChapter;
-        int wrongEvery;  // one answer in so many is wrong; 0: none
-    } cases[] = {{1, 0}, {2, 0}, {1, 5}, {2, 5}};
+        bool halfRight;
+    } cases[] = {{1, false}, {2, false}, {1, true}, {2, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "chapter " << c.answeredChapter << ", wrong every " << c.wrongEvery);
+        SCOPED_TRACE(testing::Message() << "chapter " << c.answeredChapter << (c.halfRight ? ", half right" : ""));
         std::vector<AnswerFact> history;
         std::set<int> answered;
-        for (const BankQuestion& q : kBank)
-            if (q.chapter == c.answeredChapter && q.id % 2 == 0) {
-                history.push_back({q.id, c.wrongEvery == 0 || (q.id / 2) % c.wrongEvery != 0, kNow - 2 * kDay + q.id});
+        for (const BankQuestion& q : questions)
+            if (q.chapter == c.answeredChapter && q.id % 6 != 0) {
+                history.push_back({q.id, !c.halfRight || q.id % 2 == 0, kNow - 2 * kDay + q.id});
                 answered.insert(q.id);
             }
         std::vector<int> unseen;
-        for (int id : scheduler(history).choose(kNow, 40))
+        for (int id : scheduler(history, 1, questions).choose(kNow, 200))
             if (!answered.count(id)) unseen.push_back(id);
         ASSERT_GE(unseen.size(), 10u);
-        EXPECT_NE(kBank[unseen.front() - 1].chapter, c.answeredChapter);
-        EXPECT_GE(std::count_if(unseen.begin(), unseen.begin() + 10,
-                                [&](int id) { return kBank[id - 1].chapter != c.answeredChapter; }),
-                  5);
+        auto fromOther = [&](int id) { return questions[id - 1].chapter != c.answeredChapter; };
+        EXPECT_TRUE(fromOther(unseen.front()));
+        EXPECT_GE(std::count_if(unseen.begin(), unseen.begin() + 10, fromOther), 8);
     }
+}
+
+TEST(PracticeScheduler, TheFirstChoiceSpreadsOverTheChapters) {
+    // The bundled bank's make-up: four chapters whose seats for each question
+    // differ a little by rounding. Each question chosen from a chapter never
+    // answered makes the next one from there worth a little less.
+    std::vector<BankQuestion> questions;
+    const int sizes[4][2] = {{180, 220}, {116, 144}, {63, 77}, {46, 56}};
+    for (int c = 0; c < 4; ++c)
+        for (int kind = 0; kind < 2; ++kind)
+            for (int i = 0; i < sizes[c][kind]; ++i)
+                questions.push_back({static_cast<int>(questions.size()) + 1, kind == 1, c + 1, {}, {}});
+    const std::vector<int> chosen = scheduler({}, 1, questions).choose(kNow, progress::kQuestionsAhead);
+    std::set<int> chapters;
+    for (int id : chosen) chapters.insert(questions[id - 1].chapter);
+    EXPECT_EQ(chapters.size(), 4u);
 }
 
 TEST(PracticeScheduler, TheSameHistoryAndSeedGiveTheSameChoice) {

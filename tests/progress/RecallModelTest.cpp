@@ -44,6 +44,13 @@ TEST(RecallModel, AnswersChangeTheMemoryAsTheReferenceSays) {
     }
 }
 
+TEST(RecallModel, AWrongAnswerNeverMakesTheMemoryMoreStable) {
+    const Memory first = afterFirstReading();
+    const Memory after = afterAnswer(first, 100, false, false, 0.5);
+    EXPECT_NEAR(after.stability, 0.402550, 1e-6);  // the equation alone gives more
+    EXPECT_NEAR(after.difficulty, 8.082797, 1e-6);
+}
+
 TEST(RecallModel, ARightAnswerIsRecalledAsOftenAsRecallExplainsIt) {
     EXPECT_DOUBLE_EQ(recalledGivenRight(1.0, 0.5), 1.0);
     EXPECT_DOUBLE_EQ(recalledGivenRight(0.0, 0.5), 0.0);

@@ -55,3 +55,6 @@ if __name__ == "__main__":
                                                ("right after 3 days, true/false", 3, False, True, 0.5),
                                                ("right after 3 days, choice", 3, False, True, 0.25)]:
         print("%s: stability %.6f, difficulty %.6f" % ((name,) + answer(d, s, days, same_day, right, guess)))
+    # A lapse never leaves a memory more stable than before.
+    print("wrong 100 days after the first reading: stability %.6f, difficulty %.6f"
+          % answer(d0(1), W[0], 100, False, False, 0.5))
