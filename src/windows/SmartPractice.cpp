@@ -61,7 +61,7 @@ void SmartPractice::answerGiven(const gridkeys::Key& key, bool right) {
     const std::vector<int> chosen = scheduler_->choose(now, missing, ahead);
     if (chosen.empty()) return;
     const int last = length + static_cast<int>(chosen.size());
-    // Room for the new questions and the blank cell after them.
+    // Room for the new questions and the blank cell after them (new rows come empty).
     grid_->setRowCount(std::max(grid_->rowCount(), (last + 1 + gridkeys::kColumns - 1) / gridkeys::kColumns));
     for (size_t i = 0; i < chosen.size(); ++i) {
         const QString id = QString::number(chosen[i]);
@@ -69,5 +69,4 @@ void SmartPractice::answerGiven(const gridkeys::Key& key, bool right) {
         const int d = length + 1 + static_cast<int>(i);
         grid_->setCell((d - 1) % gridkeys::kColumns, (d - 1) / gridkeys::kColumns, gridkeys::listCell(d, id));
     }
-    grid_->setCell(last % gridkeys::kColumns, last / gridkeys::kColumns, QString());
 }
