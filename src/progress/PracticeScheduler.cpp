@@ -15,6 +15,7 @@ namespace {
 constexpr double kSecondsPerDay = 86400;
 constexpr qint64 kDayStartsAt = 4 * 3600;  // 4 in the morning
 constexpr double kZ80 = 1.2815515655446004;  // the normal distribution's 90 % point
+constexpr double kLeastChance = 1e-12;
 
 double daysBetween(qint64 from, qint64 to) { return std::max<qint64>(0, to - from) / kSecondsPerDay; }
 
@@ -85,12 +86,13 @@ void PracticeScheduler::note(const AnswerFact& answer) {
         Group& g = groups_[q.group];
         ++g.firstAnswers;
         if (answer.correct) ++g.firstRight;
-        if (answer.correct) q.logRightUnknown += std::log(guess);
+        if (answer.correct) q.rightIfUnknown *= guess;
         q.memory = recall::afterFirstReading();
     } else {
         const double days = daysBetween(q.lastAt, answer.answeredAt);
         if (answer.correct)
-            q.logRightUnknown += std::log(guess + (1 - guess) * recall::retrievability(days, q.memory.stability));
+            q.rightIfUnknown = std::max(
+                kLeastChance, q.rightIfUnknown * (guess + (1 - guess) * recall::retrievability(days, q.memory.stability)));
         q.memory = recall::afterAnswer(q.memory, days, dayOf(answer.answeredAt) == q.lastDay, answer.correct, guess);
     }
     q.everWrong = q.everWrong || !answer.correct;
@@ -133,7 +135,7 @@ double PracticeScheduler::background(int group, double rate) const {
 
 double PracticeScheduler::knownBefore(const Question& q, double background) const {
     if (q.everWrong) return 0;
-    return background / (background + (1 - background) * std::exp(q.logRightUnknown));
+    return background / (background + (1 - background) * q.rightIfUnknown);
 }
 
 double PracticeScheduler::chance(int id, qint64 now) const {

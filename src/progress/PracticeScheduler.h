@@ -91,9 +91,9 @@ private:
         std::uint64_t tieKey = 0;
         bool seen = false;
         bool everWrong = false;
-        // The log of the chance of its right answers for a learner who did
-        // not know it before practice.
-        double logRightUnknown = 0;
+        // The chance of its right answers for a learner who did not know it
+        // before practice (kept above a floor far below any that matters).
+        double rightIfUnknown = 1;
         bool lastRight = false;
         qint64 lastAt = 0;
         qint64 lastDay = 0;

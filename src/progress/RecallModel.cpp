@@ -23,14 +23,21 @@ double clampDifficulty(double d) { return std::clamp(d, 1.0, 10.0); }
 
 double initialDifficulty(int g) { return clampDifficulty(w[4] - std::exp(w[5] * (g - 1)) + 1); }
 
+// What is spent most often, worked out once: a history of many answers
+// passes through here for each of them.
+const double kEasyDifficulty = initialDifficulty(kEasy);
+const double kRecallGain = std::exp(w[8]);
+const double kSameDayAgain = std::exp(w[17] * (kAgain - 3 + w[18]));
+const double kSameDayGood = std::exp(w[17] * (kGood - 3 + w[18]));
+
 double nextDifficulty(double d, int g) {
     const double delta = -w[6] * (g - 3);
     const double damped = d + delta * (10 - d) / 9;
-    return clampDifficulty(w[7] * initialDifficulty(kEasy) + (1 - w[7]) * damped);
+    return clampDifficulty(w[7] * kEasyDifficulty + (1 - w[7]) * damped);
 }
 
 double stabilityAfterRecall(double d, double s, double r) {
-    return s * (1 + std::exp(w[8]) * (11 - d) * std::pow(s, -w[9]) * (std::exp(w[10] * (1 - r)) - 1));
+    return s * (1 + kRecallGain * (11 - d) * std::pow(s, -w[9]) * (std::exp(w[10] * (1 - r)) - 1));
 }
 
 double stabilityAfterLapse(double d, double s, double r) {
@@ -38,12 +45,11 @@ double stabilityAfterLapse(double d, double s, double r) {
     return std::min(lapse, s);
 }
 
-double stabilitySameDay(double s, int g) { return s * std::exp(w[17] * (g - 3 + w[18])); }
-
 }  // namespace
 
 double retrievability(double days, double stability) {
-    return std::pow(1 + kFactor * std::max(0.0, days) / std::max(stability, kMinStability), kDecay);
+    static_assert(kDecay == -0.5, "the curve below is the square root's reciprocal");
+    return 1 / std::sqrt(1 + kFactor * std::max(0.0, days) / std::max(stability, kMinStability));
 }
 
 Memory afterFirstReading() { return {w[kAgain - 1], initialDifficulty(kAgain)}; }
@@ -53,29 +59,22 @@ double recalledGivenRight(double recall, double guess) {
     return right > 0 ? recall / right : 0;
 }
 
-namespace {
-
-Memory afterRating(const Memory& memory, double days, bool sameDay, int g) {
-    double s = 0;
-    if (sameDay) {
-        s = stabilitySameDay(memory.stability, g);
-    } else {
-        const double r = retrievability(days, memory.stability);
-        s = g == kAgain ? stabilityAfterLapse(memory.difficulty, memory.stability, r)
-                        : stabilityAfterRecall(memory.difficulty, memory.stability, r);
-    }
-    return {std::max(s, kMinStability), nextDifficulty(memory.difficulty, g)};
-}
-
-}  // namespace
-
 Memory afterAnswer(const Memory& memory, double days, bool sameDay, bool right, double guess) {
-    const Memory lapse = afterRating(memory, days, sameDay, kAgain);
-    if (!right) return lapse;
-    const Memory good = afterRating(memory, days, sameDay, kGood);
-    const double p = recalledGivenRight(retrievability(days, memory.stability), guess);
-    return {std::exp(p * std::log(good.stability) + (1 - p) * std::log(lapse.stability)),
-            p * good.difficulty + (1 - p) * lapse.difficulty};
+    const double s = memory.stability, d = memory.difficulty;
+    const double r = sameDay ? 1 : retrievability(days, s);
+    auto lapse = [&] {
+        return Memory{std::max(sameDay ? s * kSameDayAgain : stabilityAfterLapse(d, s, r), kMinStability),
+                      nextDifficulty(d, kAgain)};
+    };
+    if (!right) return lapse();
+    const Memory good{std::max(sameDay ? s * kSameDayGood : stabilityAfterRecall(d, s, r), kMinStability),
+                      nextDifficulty(d, kGood)};
+    // On the same day the curve has hardly fallen: recall is as likely as before.
+    const double p = recalledGivenRight(sameDay ? retrievability(days, s) : r, guess);
+    if (p >= 1) return good;
+    const Memory l = lapse();
+    return {std::exp(p * std::log(good.stability) + (1 - p) * std::log(l.stability)),
+            p * good.difficulty + (1 - p) * l.difficulty};
 }
 
 }  // namespace progress::recall

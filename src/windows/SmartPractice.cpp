@@ -1,6 +1,7 @@
 #include "windows/SmartPractice.h"
 
 #include "core/Clock.h"
+#include "core/VectorRegisters.h"
 #include "platform/StringGrid.h"
 #include "practice/Random.h"
 #include "progress/AnswerHistory.h"
@@ -23,6 +24,7 @@ SmartPractice::Opening SmartPractice::open() {
         opening.note = QStringLiteral("练习历史读不出来，这次按没有练习记录挑题。") + QLatin1Char('\r') + e.message();
     }
     const QDateTime now = clocks::wallNow();
+    cpu::releaseVectorRegisters();
     scheduler_.emplace(bank, now.offsetFromUtc(), practice::randomGenerator()());
     for (const progress::AnswerFact& answer : history) scheduler_->note(answer);
     for (int id : scheduler_->choose(now.toSecsSinceEpoch(), progress::kQuestionsAhead)) opening.ids << QString::number(id);
@@ -42,6 +44,7 @@ int SmartPractice::listLength() const {
 void SmartPractice::answerGiven(const gridkeys::Key& key, bool right) {
     if (!running_ || !scheduler_) return;
     const qint64 now = clocks::wallNow().toSecsSinceEpoch();
+    cpu::releaseVectorRegisters();
     scheduler_->note({key.id.toInt(), right, now});
 
     const int answered = key.displayNo.toInt();
