@@ -13,10 +13,10 @@
 // figure is the number of answers until then; a learner not ready after
 // kMaxAnswers answers (or a year) counts as not ready.
 //
-// The smart practice runs a second time with a question answered wrong
-// brought back on the same day once 10 minutes have passed; and a greedy
-// practice that sees the learner's hidden memory shows how far from the best
-// the others are.
+// For comparison, a simpler spaced repetition (Leitner's boxes); the smart
+// practice a second time with a question answered wrong brought back on the
+// same day once 10 minutes have passed; and a greedy practice that sees the
+// learner's hidden memory, to show how far from the best the others are.
 //
 // Then learners who know every answer practise 30 days with the smart
 // practice, up to 100 answers a day: how many questions it asks them, and
@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
         {"sequential", true, [&](std::uint64_t, const sim::Learner&) { return sim::sequential(bank); }},
         {"random", true, [&](std::uint64_t s, const sim::Learner&) { return sim::atRandom(bank, s); }},
         {"chapter by chapter", true, [&](std::uint64_t, const sim::Learner&) { return sim::chapterByChapter(bank); }},
+        {"Leitner's boxes", false, [&](std::uint64_t, const sim::Learner&) { return sim::leitner(bank); }},
         {"adaptive", false, [&](std::uint64_t s, const sim::Learner&) { return sim::adaptive(bank, s, settings); }},
         {"adaptive, a wrong answer again after 10 minutes", false,
          [&](std::uint64_t s, const sim::Learner&) { return sim::adaptive(bank, s, sameDay); }},

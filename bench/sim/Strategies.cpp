@@ -1,6 +1,7 @@
 #include "sim/Strategies.h"
 
 #include <map>
+#include <set>
 #include <unordered_set>
 
 namespace sim {
@@ -58,6 +59,37 @@ private:
     size_t chapter_ = 0;
     size_t position_ = 0;
     int right_ = 0;
+};
+
+class Leitner : public Strategy {
+public:
+    explicit Leitner(const Bank& bank) {
+        for (const progress::BankQuestion& q : bank.questions) unseen_.push_back(q.id);
+    }
+    std::string name() const override { return "Leitner"; }
+    std::optional<int> next(qint64 now) override {
+        if (!due_.empty() && due_.begin()->first <= now) return due_.begin()->second;
+        if (position_ < unseen_.size()) return unseen_[position_];
+        return std::nullopt;  // nothing due, nothing new: done for the day
+    }
+    void answered(int id, bool right, qint64 at) override {
+        static constexpr int kDays[] = {1, 3, 7, 21, 60};
+        if (position_ < unseen_.size() && unseen_[position_] == id) ++position_;
+        for (auto it = due_.begin(); it != due_.end(); ++it)
+            if (it->second == id) {
+                due_.erase(it);
+                break;
+            }
+        int& box = box_[id];
+        box = right ? std::min(box + 1, 5) : 1;
+        due_.insert({at + kDays[box - 1] * 86400 - 3600, id});  // an hour's leeway: the same time of day
+    }
+
+private:
+    std::vector<int> unseen_;
+    size_t position_ = 0;
+    std::map<int, int> box_;
+    std::multiset<std::pair<qint64, int>> due_;
 };
 
 class Adaptive : public Strategy {
@@ -120,6 +152,7 @@ std::unique_ptr<Strategy> seeingHiddenMemory(const Bank& bank, const Learner& le
 std::unique_ptr<Strategy> sequential(const Bank& bank) { return std::make_unique<Sequential>(bank); }
 std::unique_ptr<Strategy> atRandom(const Bank& bank, std::uint64_t seed) { return std::make_unique<AtRandom>(bank, seed); }
 std::unique_ptr<Strategy> chapterByChapter(const Bank& bank) { return std::make_unique<ChapterByChapter>(bank); }
+std::unique_ptr<Strategy> leitner(const Bank& bank) { return std::make_unique<Leitner>(bank); }
 std::unique_ptr<Strategy> adaptive(const Bank& bank, std::uint64_t seed, const progress::SchedulerSettings& settings) {
     return std::make_unique<Adaptive>(bank, seed, settings);
 }

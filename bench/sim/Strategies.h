@@ -35,6 +35,12 @@ std::unique_ptr<Strategy> atRandom(const Bank& bank, std::uint64_t seed);
 // through it is at least 90 % right, then the next chapter; after the last,
 // the first again.
 std::unique_ptr<Strategy> chapterByChapter(const Bank& bank);
+// Not a mode of the program, a simpler spaced repetition to compare with
+// (Leitner's boxes): a question answered right comes back after 1, 3, 7, 21
+// and then 60 days, one answered wrong the next day (to the first box); the
+// questions due come first, the longest due first, then those never answered
+// in id order.
+std::unique_ptr<Strategy> leitner(const Bank& bank);
 // "智能练习" as the window runs it: each day it starts with the questions
 // the scheduler chooses (progress::kQuestionsAhead of them), and after each
 // answer it chooses as many more as keep that many ahead, leaving out those
