@@ -53,7 +53,7 @@ struct Outcome {
     int toKnownBefore = 0;  // answers to questions the learner knew before practice
 };
 
-bool ready(const sim::Learner& learner, sim::PaperDraw& papers, qint64 at, std::mt19937_64& random) {
+bool ready(const sim::Learner& learner, const sim::PaperDraw& papers, qint64 at, std::mt19937_64& random) {
     int failed = 0;
     for (int e = 0; e < kExams && failed <= kExams - kExamsToPass; ++e) {
         int score = 0;
@@ -63,7 +63,7 @@ bool ready(const sim::Learner& learner, sim::PaperDraw& papers, qint64 at, std::
     return failed <= kExams - kExamsToPass;
 }
 
-Outcome practise(sim::Strategy& strategy, sim::Learner& learner, sim::PaperDraw& papers, std::uint64_t seed) {
+Outcome practise(sim::Strategy& strategy, sim::Learner& learner, const sim::PaperDraw& papers, std::uint64_t seed) {
     std::mt19937_64 answers(seed), exams(seed ^ 0x5bd1e995u);
     Outcome o;
     for (int day = 0; day < kMaxDays; ++day) {
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
 
     sim::Bank bank;
     if (!sim::loadBuiltBank(bank)) return 1;
-    sim::PaperDraw papers(bank);
+    const sim::PaperDraw papers(bank);
     std::mt19937_64 bankRandom(seed);
     const std::vector<double> difficulties = sim::drawDifficulties(bank, bankRandom);
     auto learnerSeed = [seed](int l) { return seed * 1000003u + std::uint64_t(l); };

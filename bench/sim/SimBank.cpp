@@ -54,14 +54,16 @@ PaperDraw::PaperDraw(const Bank& bank) {
     for (auto& [key, pool] : pools) pools_.push_back(std::move(pool));
 }
 
-std::vector<int> PaperDraw::draw(std::mt19937_64& random) {
+std::vector<int> PaperDraw::draw(std::mt19937_64& random) const {
     std::vector<int> paper;
-    for (Pool& pool : pools_)
+    for (const Pool& pool : pools_) {
+        std::vector<int> ids = pool.ids;  // each draw from the same order, whatever was drawn before
         for (int i = 0; i < pool.seats; ++i) {  // the first `seats` of a partial shuffle
-            std::uniform_int_distribution<size_t> pick(i, pool.ids.size() - 1);
-            std::swap(pool.ids[i], pool.ids[pick(random)]);
-            paper.push_back(pool.ids[i]);
+            std::uniform_int_distribution<size_t> pick(i, ids.size() - 1);
+            std::swap(ids[i], ids[pick(random)]);
+            paper.push_back(ids[i]);
         }
+    }
     return paper;
 }
 

@@ -38,7 +38,7 @@ double expectedScore(const Bank& bank, const std::function<double(int id)>& chan
 class PaperDraw {
 public:
     explicit PaperDraw(const Bank& bank);
-    std::vector<int> draw(std::mt19937_64& random);
+    std::vector<int> draw(std::mt19937_64& random) const;
 
 private:
     struct Pool {

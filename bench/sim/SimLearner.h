@@ -30,7 +30,11 @@
 
 namespace sim {
 
-constexpr double kFirstHalfLife = 6.0;  // days  // days  // days  // days  // days  // days  // days  // days  // days  // days
+// Set so that sequential practice takes about two passes through the bank
+// (its median): a choice of this evaluation, not a measured figure.
+constexpr double kFirstHalfLife = 6.0;  // days
+// A recall at 90 % multiplies the half-life by 2.5, the growth of review
+// intervals that spaced-repetition schedulers commonly use.
 constexpr double kSpacingGain = 15.0;
 
 // One difficulty for each question of the bank, in the bank's order.
