@@ -1,6 +1,6 @@
 // The smart practice on a history of 100,000 answers: what the window waits
 // for when the practice starts and after each answer.
-#include "HistoryStore.h"
+#include "WindowBenchMain.h"
 #include "core/VectorRegisters.h"
 #include "progress/AnswerHistory.h"
 #include "progress/PracticeScheduler.h"
@@ -9,10 +9,7 @@
 #include "windows/SmartPractice.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <unordered_set>
 
@@ -88,16 +85,4 @@ BENCHMARK(BM_SmartAnswer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealT
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    QFile::copy(QStringLiteral(VELOMARK_BANK_FILE), dir.filePath("drv2013.db"));
-    QFile::setPermissions(dir.filePath("drv2013.db"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QDir::setCurrent(dir.path());
-    fillHistoryStore();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, true); }

@@ -1,7 +1,7 @@
 // The statistics window opened on a history of 100,000 answers, every chart
 // drawn; and the cost the history adds to one answer, against answering with
 // the history switched off in the same run.
-#include "HistoryStore.h"
+#include "WindowBenchMain.h"
 #include "progress/AnswerHistory.h"
 #include "progress/ExamRecords.h"
 #include "progress/ScorePrediction.h"
@@ -11,9 +11,6 @@
 #include "windows/StatisticsFrm.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -81,16 +78,4 @@ BENCHMARK(BM_Answer)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Min
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    QFile::copy(QStringLiteral(VELOMARK_BANK_FILE), dir.filePath("drv2013.db"));
-    QFile::setPermissions(dir.filePath("drv2013.db"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QDir::setCurrent(dir.path());
-    fillHistoryStore();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, true); }
