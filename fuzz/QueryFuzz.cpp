@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank's query path and result-table reading over any database file: the
 // bytes become drv2013.db in a private working directory, then the program's
 // own statements run on it through the store.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velomark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Velomark needs to build, run and test, when any
 # is missing. Uses sudo when not run as root.
 set -euo pipefail
@@ -10,6 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-arphic-ukai qt6-translations-l10n
   xvfb xauth xdotool imagemagick sqlite3 file desktop-file-utils appstream dpkg-dev
+  lintian reuse groff man-db
   python3 clang libclang-rt-14-dev llvm
 )
 

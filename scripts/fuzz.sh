@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velomark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each libFuzzer harness for a bounded time.
 #   scripts/fuzz.sh [SECONDS-EACH] [HARNESS...]     (default: 60 s, every harness)
 # Builds build-asan/ first when a harness is missing. Each harness starts from

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velomark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts Velomark on the bundled bank
-# through its launcher, as the desktop's menu entry does: the learner's bank
-# lives in the per-user data folder and is copied there only when none is
-# there yet, since the wrong-question book lives in it.
+# through the command velomark, as the desktop's menu entry does: the
+# learner's bank lives in the per-user data folder and is copied there only
+# when none is there yet, since the wrong-question book lives in it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -14,4 +16,4 @@ fi
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
 cmake --install "$root/build" --prefix "$root/build/stage" >/dev/null
-exec "$root/build/stage/bin/velomark-start" "$@"
+exec "$root/build/stage/bin/velomark" "$@"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs code when a scope ends: one action when it ends normally, another
 // when it ends by an error. The actions must not raise errors themselves.

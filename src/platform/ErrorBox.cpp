@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ErrorBox.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace errorbox {
 namespace {
@@ -89,7 +93,17 @@ QString errorText(const QString& message) {
     return message;
 }
 
-void showError(const QString& message) { show(Icon::Error, errorText(message)); }
+namespace {
+
+bool hasChinese(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
+
+}  // namespace
+
+void showError(const QString& message) {
+    show(Icon::Error, errorText(hasChinese(message) ? message : kUnexpectedErrorLead + QLatin1Char('\r') + message));
+}
 
 bool isOpen() { return g_open > 0; }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's default error handler and the message boxes the program
 // shows. Tests replace the presenter to read what a box would show without a
@@ -40,7 +42,13 @@ QString applicationTitle(const QString& programPath);
 // last character's code is above 46, unless it ends in the Chinese full stop.
 QString errorText(const QString& message);
 
-// Shows an error as the default error handler does: error icon, one OK button.
+// The line put before an error text that says nothing in Chinese (a
+// library's exception, a fixed English text of a lower layer), so that every
+// box begins in the learner's words.
+inline const QString kUnexpectedErrorLead = QStringLiteral("程序出错，这一步没有做完：");
+
+// Shows an error as the default error handler does: error icon, one OK
+// button; a text with no Chinese in it comes after kUnexpectedErrorLead.
 void showError(const QString& message);
 
 // Shows a plain message box with one OK button.
@@ -56,13 +64,13 @@ int ask(Icon icon, const QString& text, const QStringList& buttons);
 bool isOpen();
 
 // Runs an event handler; any error that escapes it goes to the default error
-// handler, and the event loop goes on.
+// handler, with the error's lead line, and the event loop goes on.
 template <class F>
 void guarded(F&& handler) {
     try {
         handler();
     } catch (const AppError& e) {
-        showError(e.message());
+        showError(e.shownText());
     } catch (const std::exception& e) {
         showError(QString::fromUtf8(e.what()));
     }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/AnswerHistory.h"
 
 #include "core/CodePage.h"
@@ -48,7 +50,7 @@ std::vector<AnswerRecord> answerHistory() {
         std::vector<AnswerRecord> records;
         records.reserve(table->rowCount());
         for (int r = 0; r < table->rowCount(); ++r)
-            records.push_back({table->textAt(r, 0).toInt(), table->textAt(r, 1), table->textAt(r, 2) == QLatin1String("1"),
+            records.push_back({table->textAt(r, 0).toLongLong(), table->textAt(r, 1), table->textAt(r, 2) == QLatin1String("1"),
                                table->textAt(r, 3), QDateTime::fromSecsSinceEpoch(table->textAt(r, 4).toLongLong())});
         return records;
     });
@@ -60,7 +62,7 @@ std::vector<AnswerFact> answerFacts() {
         std::vector<AnswerFact> facts;
         db.forEachIntegerRow("select question_id, correct, answered_at from answer_record order by id",
                              [&facts](const qint64* v, int) {
-                                 facts.push_back({static_cast<int>(v[0]), v[1] == 1, v[2]});
+                                 facts.push_back({v[0], v[1] == 1, v[2]});
                              });
         return facts;
     });

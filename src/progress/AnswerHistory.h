@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history of every answer the learner gives, in the program's own store
 // (table answer_record, ProgressStore.h). The bank keeps only the latest
@@ -12,7 +14,7 @@
 namespace progress {
 
 struct AnswerRecord {
-    int questionId = 0;
+    qint64 questionId = 0;
     QString answer;     // "A" to "D", "对" or "错"
     bool correct = false;
     QString mode;       // the practice mode's caption
@@ -21,7 +23,7 @@ struct AnswerRecord {
 
 // What the figures need of one answer.
 struct AnswerFact {
-    int questionId = 0;
+    qint64 questionId = 0;
     bool correct = false;
     qint64 answeredAt = 0;  // Unix time, seconds
 };

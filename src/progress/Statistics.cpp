@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/Statistics.h"
 
 #include "modes/ExamPaper.h"
@@ -32,7 +34,7 @@ QString chapterLabel(int chapter) { return modes::chapterName(chapter).section(Q
 Statistics computeStatistics(const std::vector<BankQuestion>& bank, const std::vector<AnswerFact>& history,
                              const std::vector<ExamRecord>& records, const QDate& today) {
     Statistics s;
-    std::unordered_map<int, QuestionState> states;
+    std::unordered_map<qint64, QuestionState> states;
     states.reserve(bank.size());
     for (const BankQuestion& q : bank) states[q.id];
 

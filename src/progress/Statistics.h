@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of the statistics window, computed from the history of answers,
 // the bank's questions and the exam records. Nothing here reads a file.
@@ -15,7 +17,7 @@ namespace progress {
 
 // One question of the bank as the figures see it.
 struct BankQuestion {
-    int id = 0;
+    qint64 id = 0;
     bool choice = false;   // a four-option question (testType "1")
     int chapter = 0;       // 0: the bank files it under no chapter
     QStringList topics;
@@ -32,7 +34,7 @@ struct Readiness {
 };
 
 struct MissedQuestion {
-    int id = 0;
+    qint64 id = 0;
     int wrong = 0;  // how often it was answered wrong
     QString text;   // the question
 };

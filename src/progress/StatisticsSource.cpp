@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/StatisticsSource.h"
 
 #include "modes/BankColumns.h"
@@ -17,7 +19,7 @@ std::vector<BankQuestion> readBankQuestions() {
     bank.reserve(table->rowCount());
     for (int r = 0; r < table->rowCount(); ++r) {
         bool ok = false;
-        const int id = table->textAt(r, 0).toInt(&ok);
+        const qint64 id = table->textAt(r, 0).toLongLong(&ok);
         if (!ok) continue;
         const int chapter = table->textAt(r, 2).trimmed().toInt();
         bank.push_back({id, table->textAt(r, 1) == QLatin1String("1"), chapter, modes::splitTopics(table->textAt(r, 3)),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "sqlite/ResultTable.h"
 
@@ -20,6 +22,13 @@ public:
     // wait out another program's single update (a few milliseconds), short
     // enough that the window never seems to hang.
     static constexpr int kBusyTimeoutMs = 1000;
+
+    // The longest full path, in UTF-8 bytes, of a file SQLite opens: its
+    // limit of 512 bytes, less the room it keeps for the "-journal" beside
+    // the file (measured: 504 bytes open, 505 fail with "unable to open
+    // database file").
+    static constexpr int kMaxPathBytes = 504;
+    static bool pathTooLong(const QString& path) { return path.toUtf8().size() > kMaxPathBytes; }
 
     // Opens an existing file for reading and writing, or for reading only when
     // it is write-protected. A missing file is not created: opening fails.

@@ -1,22 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/SQLiteHelper.h"
 
 #include "core/CodePage.h"
 #include "sqlite/Connection.h"
 #include "sqlite/SqliteError.h"
+#include "store/BankProblem.h"
 
 #include <QDir>
 
+namespace {
+
+// Lets an error of the database on the bank pass with the learner's words
+// before its own text.
+template <class F>
+auto onBank(F&& work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (sqlite::DbError& e) {
+        e.setLead(bankProblem(e.message()));
+        throw;
+    }
+}
+
+}  // namespace
+
 QString GetDbFilePath(const QString& fileName) {
-    return QDir::toNativeSeparators(QDir::currentPath()) + QDir::separator() + fileName;
+    // A working directory that was deleted has no path the system can
+    // report; the bank is then looked for where it was, which fails as it
+    // should, and never in the file system's root.
+    static QString known;
+    if (const QString current = QDir::currentPath(); !current.isEmpty()) known = QDir::toNativeSeparators(current);
+    if (known.isEmpty()) return fileName;
+    return known + QDir::separator() + fileName;
+}
+
+sqlite::Connection openBank() {
+    return onBank([] { return sqlite::Connection::open(GetDbFilePath(kBankFileName)); });
 }
 
 std::unique_ptr<sqlite::ResultTable> QueryBank(const QString& statement) {
-    sqlite::Connection db = sqlite::Connection::open(GetDbFilePath(kBankFileName));
-    return db.query(codepage::encode(statement));
+    sqlite::Connection db = openBank();
+    return onBank([&] { return db.query(codepage::encode(statement)); });
+}
+
+QString bankText(const sqlite::ResultTable& table, const QString& column) {
+    return onBank([&] { return table.valueAsText(table.columnIndex(column)); });
 }
 
 bool ExecOnDb(const QString& fileName, const QString& statement, QString* error, int* changed) {
-    sqlite::Connection db = sqlite::Connection::open(GetDbFilePath(fileName));
+    sqlite::Connection db =
+        fileName == kBankFileName ? openBank() : sqlite::Connection::open(GetDbFilePath(fileName));
     if (changed) *changed = 0;
     try {
         const int rows = db.execute(codepage::encode(statement));

@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "sqlite/Connection.h"
 #include "sqlite/ResultTable.h"
 
 #include <QString>
@@ -8,12 +11,22 @@
 inline const QString kBankFileName = QStringLiteral("drv2013.db");
 
 // The working directory as the system reports it, the platform's path
-// separator and the name, joined without normalisation.
+// separator and the name, joined without normalisation. Once the working
+// directory is deleted, the last one the system reported.
 QString GetDbFilePath(const QString& fileName);
 
+// Opens the bank for reading and writing; an error carries, before its own
+// text, what it means for the learner (AppError::lead).
+sqlite::Connection openBank();
+
 // Runs a query on the bank and returns its whole result; the caller owns it.
-// Every error reaches the caller.
+// Every error reaches the caller, its message as the access layer raised it
+// and, before it, what it means for the learner (AppError::lead).
 std::unique_ptr<sqlite::ResultTable> QueryBank(const QString& statement);
+
+// The text of a column of a bank query's current row. A missing column
+// raises the access layer's error, with the learner's words before it.
+QString bankText(const sqlite::ResultTable& table, const QString& column);
 
 // Runs an update on the named file. True when it ran to completion; false
 // when preparing or running it failed, with the error text in *error when

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/AnswerHistoryKeeper.h"
 
 #include "core/Clock.h"
@@ -6,7 +8,7 @@
 QString AnswerHistoryKeeper::note(const QString& id, const QString& answer, bool right, const QString& mode) {
     if (!recording) return {};
     try {
-        log_.append({id.toInt(), answer, right, mode, clocks::wallNow()});
+        log_.append({id.toLongLong(), answer, right, mode, clocks::wallNow()});
         if (noted) noted();
         return {};
     } catch (const progress::StoreError& e) {

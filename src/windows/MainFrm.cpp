@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/MainFrm.h"
 
 #include "core/Convert.h"
@@ -14,6 +16,7 @@
 #include "platform/JpegImage.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowPlacement.h"
+#include "practice/AnswerKey.h"
 #include "practice/GridKeys.h"
 #include "practice/Random.h"
 #include "store/DrvPublic.h"
@@ -26,6 +29,8 @@
 #include "windows/ExamRunner.h"
 #include "windows/ExplanationPanel.h"
 #include "windows/ModeMenu.h"
+#include "windows/QuestionArea.h"
+#include "windows/SaveNotice.h"
 #include "windows/SmartPractice.h"
 #include "windows/StatisticsFrm.h"
 
@@ -285,6 +290,8 @@ void TFrmMain::createControls() {
         if (FrmStatistics) FrmStatistics->RefreshSoon();
     };
     explanation = new ExplanationPanel(lblQuestion, btnSaveWrong, imgTest);
+    questionArea = new QuestionArea(lblQuestion, btnSaveWrong);
+    saveNotice = new SaveNotice(this, anchors_);
     smart = std::make_unique<SmartPractice>(sg);
 
     // Keyboard tab order
@@ -410,7 +417,7 @@ void TFrmMain::ShowQuestion(const QString& displayNo, const QString& id) {
 
     SizeQuestionLabel();
 
-    auto text = [&](const QString& column) { return table->valueAsText(table->columnIndex(column)); };
+    auto text = [&](const QString& column) { return bankText(*table, column); };
     const QString testType = text(QStringLiteral("testType"));
     const QString testCategory = text(QStringLiteral("testCategory"));
     const QString question = text(QStringLiteral("question"));
@@ -433,7 +440,8 @@ void TFrmMain::ShowQuestion(const QString& displayNo, const QString& id) {
     btnCorrect->setVisible(!choice);
     btnWrong->setVisible(!choice);
 
-    lblQuestion->setCaption(composed);
+    answerUsable_ = practice::answerMatchesAButton(choice, answer);
+    lblQuestion->setCaption(answerUsable_ ? composed : practice::withDamagedAnswerNote(composed));
     lblAnswer->setCaption(answer);
     lblUserAnswer->setCaption(userAnswer);
     shownId_ = id;
@@ -525,7 +533,7 @@ void TFrmMain::AnswerQuestion(const QString& answer) {
     const gridkeys::Key key = text.contains(QLatin1Char(',')) ? gridkeys::listReading(text) : gridkeys::plainReading(text);
     // An answer is judged against the question on the screen, so it is taken
     // only for the question of the selected cell.
-    if (!practiceRunning_ || shownId_.isEmpty() || key.id != shownId_) return;
+    if (!practiceRunning_ || shownId_.isEmpty() || key.id != shownId_ || !answerUsable_) return;
     if (!exam->takesAnswer()) return;  // an exam's answers are final, and its review takes none
     requireQuestionId(key.id);
 
@@ -539,7 +547,7 @@ void TFrmMain::AnswerQuestion(const QString& answer) {
 
     const bool right = answer == lblAnswer->caption();
     const QString mode = lblTestType->caption();
-    if (const QString told = history->note(key.id, answer, right, mode); !told.isEmpty()) notStored << told;
+    const QString historyNote = history->note(key.id, answer, right, mode);
     smart->answerGiven(key, right);
     const QString& mark = right ? gridkeys::kRight : gridkeys::kWrong;
     sg->setCell(col, row, isPlainMode(mode) ? key.displayNo + mark : gridkeys::hiddenListForm(key.displayNo, mark, key.id));
@@ -555,7 +563,9 @@ void TFrmMain::AnswerQuestion(const QString& answer) {
             notStored << QStringLiteral("本题没有加入错题本。") + QLatin1Char('\r') + error;
         moveOn = cbWrongAutoNext->isChecked();
     }
-    if (!notStored.isEmpty()) errorbox::show(errorbox::Icon::Warning, notStored.join(QLatin1Char('\r')));
+    QStringList told{saveNotice->afterAnswer(notStored), historyNote};
+    told.removeAll(QString());
+    if (!told.isEmpty()) errorbox::show(errorbox::Icon::Warning, told.join(QLatin1Char('\r')));
     const bool examEnded = exam->answerGiven();
     UpdateAnswerButtons();
     if (moveOn && !examEnded) GotoNextQuestion();

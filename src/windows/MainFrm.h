@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "platform/Anchors.h"
 #include "platform/StringGrid.h"
@@ -20,6 +22,8 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class AnswerHistoryKeeper;
+class QuestionArea;
+class SaveNotice;
 class SmartPractice;
 class TFrmStatistics;
 
@@ -148,6 +152,8 @@ public:
     std::unique_ptr<ClockFace> clockFace;  // lblTimeout: the time since start, or an exam's time left
     ExamRunner* exam;                // the running mock exam
     ExplanationPanel* explanation;   // under the question while the answer is shown
+    SaveNotice* saveNotice;          // whether answers reach the bank
+    QuestionArea* questionArea;      // where the question's text may be drawn
     TFrmStatistics* FrmStatistics = nullptr;  // made when first opened
     std::unique_ptr<AnswerHistoryKeeper> history;  // every answer, beside the bank
     std::unique_ptr<SmartPractice> smart;          // the smart practice's questions
@@ -203,9 +209,9 @@ private:
     Anchors anchors_;
     bool shownOnce_ = false;
     QString shownId_;              // the id of the question on the screen; empty: none
+    bool answerUsable_ = false;    // its answer in the bank is one its buttons give
     bool practiceRunning_ = false; // a practice has started and not failed since
-    QString notWritable_;          // why the last start could not blank the stored answers
-    bool toldNotWritable_ = false;
+    QString notWritable_;          // why the last start found that the bank takes no write
     QStringList pendingNotes_;     // warnings shown once the current event is done
     QString pendingPicture_;       // the picture warning of the question last shown
     bool warningsQueued_ = false;

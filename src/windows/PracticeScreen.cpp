@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps the question on the screen and the selected grid cell together,
 // and what a start of practice leaves behind when it fails: the main window's
 // helpers beside its handlers.
@@ -7,8 +9,10 @@
 #include "platform/ErrorBox.h"
 #include "platform/ImageBox.h"
 #include "store/BankProblem.h"
+#include "store/BankWriteCheck.h"
 #include "store/DrvPublic.h"
 #include "windows/ExamRunner.h"
+#include "windows/SaveNotice.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -25,10 +29,11 @@ gridkeys::Key TFrmMain::SelectedKey() const {
 
 void TFrmMain::UpdateAnswerButtons() {
     // Answers and "设为错题" only for the question of the selected cell, and
-    // only when that question is the one on the screen; answers also only
-    // where the exam takes one.
+    // only when that question is the one on the screen; answers only when its
+    // answer in the bank is one the buttons give, and where the exam takes one.
     const bool canAnswer = practiceRunning_ && !shownId_.isEmpty() && SelectedKey().id == shownId_;
-    for (QPushButton* b : {btnA, btnB, btnC, btnD, btnCorrect, btnWrong}) b->setEnabled(canAnswer && exam->takesAnswer());
+    for (QPushButton* b : {btnA, btnB, btnC, btnD, btnCorrect, btnWrong})
+        b->setEnabled(canAnswer && answerUsable_ && exam->takesAnswer());
     btnSaveWrong->setEnabled(canAnswer);
     btnShowCorrectAnswer->setEnabled(!exam->running());
     btnNext->setEnabled(practiceRunning_);
@@ -75,19 +80,14 @@ void TFrmMain::SettleScreen() {
 
 void TFrmMain::ClearAnswersAtStart() {
     QString error;
-    if (ClearUserAnswers(&error)) notWritable_.clear();
+    if (ClearUserAnswers(&error) && bankTakesWrites(&error)) notWritable_.clear();
     else notWritable_ = error;
 }
 
 void TFrmMain::PracticeStarted() {
     practiceRunning_ = true;
     SettleScreen();
-    if (!notWritable_.isEmpty() && !toldNotWritable_) {
-        toldNotWritable_ = true;
-        WarnLater(QStringLiteral("答案和错题本不能存入这个题库：") + notWritableReason(notWritable_) + QLatin1Char('\r') +
-                  QStringLiteral("题目照常显示，也可以照常作答，但答案和错题都不会保存，") +
-                  QStringLiteral("题库中以前存下的答案也没有清除。") + QLatin1Char('\r') + notWritable_);
-    }
+    if (const QString told = saveNotice->atStart(notWritable_); !told.isEmpty()) WarnLater(told);
 }
 
 void TFrmMain::StartFailed() {

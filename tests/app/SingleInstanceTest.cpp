@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running program per bank: the guard on its own, and the program itself
 // started twice on one bank, then again after a copy crashed.
 #include "app/SingleInstance.h"
@@ -5,12 +7,15 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLockFile>
+#include <QHostInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 #include <atomic>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -57,7 +62,6 @@ private slots:
         SingleInstance first(dir.bank());
         QSignalSpy shown(&first, &SingleInstance::showRequested);
         QCOMPARE(first.acquire(), SingleInstance::Start::First);
-        QVERIFY(QFile::exists(dir.bank() + ".lock"));
         // The same bank under another spelling of its path.
         const LaterStart later = startLater(dir.path() + "/./drv2013.db");
         QCOMPARE(later.start, SingleInstance::Start::AlreadyRunning);
@@ -71,14 +75,83 @@ private slots:
         QCOMPARE(elsewhere.acquire(), SingleInstance::Start::First);
     }
 
+    // A live copy that does not answer (hung): the later start says which
+    // file is held, and by which process.
     void aHeldLockThatNobodyAnswersIsReportedAsUnanswered() {
         fixture::WorkDir dir;
         fixture::createBank(dir.bank(), fixture::numberedQuestions(3));
-        QLockFile held(dir.bank() + ".lock");  // a copy that cannot answer (another machine, or hung)
-        QVERIFY(held.tryLock(0));
+        const int held = ::open(dir.bank().toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
         SingleInstance later(dir.bank());
         QCOMPARE(later.acquire(), SingleInstance::Start::AlreadyRunning);
         QVERIFY(!later.askRunningToShow(300));
+        QCOMPARE(later.holderProcess(), std::optional<qint64>(QCoreApplication::applicationPid()));
+        QCOMPARE(later.alreadyRunningMessage(),
+                 QStringLiteral("这个题库已经在另一个窗口中打开了：\r%1\r占用这个题库文件的是进程%2，它没有回应。\r"
+                                "请在那个窗口中继续练习。")
+                     .arg(dir.bank())
+                     .arg(QCoreApplication::applicationPid()));
+        ::close(held);
+        QCOMPARE(later.acquire(), SingleInstance::Start::First);
+    }
+
+    // Only a live copy keeps the bank: whatever lies beside it under the name
+    // of an earlier version's lock file locks nobody out.
+    void aLockNobodyCanShowToBeAliveIsTakenOver_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty (a power loss after the start)") << "empty";
+        QTest::newRow("random bytes") << "random";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("another computer's copy") << "elsewhere";
+        QTest::newRow("a process that ended") << "dead";
+    }
+    void aLockNobodyCanShowToBeAliveIsTakenOver() {
+        QFETCH(QString, kind);
+        fixture::WorkDir dir;
+        fixture::createBank(dir.bank(), fixture::numberedQuestions(3));
+        const QString lock = dir.bank() + ".lock";
+        QByteArray content;
+        if (kind == "random") {
+            for (int i = 0; i < 64; ++i) content += char((i * 73 + 41) & 0xFF);
+        } else if (kind == "elsewhere") {
+            content = "4242\nvelomark\nanother-machine-" + QHostInfo::localHostName().toUtf8() + "\n";
+        } else if (kind == "dead") {
+            QProcess ended;
+            ended.start(QStringLiteral("/bin/true"), {});
+            QVERIFY(ended.waitForFinished(5000));
+            content = QByteArray::number(ended.processId()) + "\nvelomark\n" + QHostInfo::localHostName().toUtf8() + "\n";
+        }
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(lock));
+        } else {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        SingleInstance guard(dir.bank());
+        QCOMPARE(guard.acquire(), SingleInstance::Start::First);
+    }
+
+    // The lock belongs to the file: a hard link to the bank in another folder
+    // is the same bank, a copy of it is another.
+    void everyPathToTheBankFindsTheSameGuard() {
+        fixture::WorkDir dir;
+        fixture::createBank(dir.bank(), fixture::numberedQuestions(3));
+        fixture::WorkDir other;
+        QCOMPARE(::link(dir.bank().toUtf8().constData(), other.bank().toUtf8().constData()), 0);
+        SingleInstance first(dir.bank());
+        QSignalSpy shown(&first, &SingleInstance::showRequested);
+        QCOMPARE(first.acquire(), SingleInstance::Start::First);
+        const LaterStart throughTheLink = startLater(other.bank());
+        QCOMPARE(throughTheLink.start, SingleInstance::Start::AlreadyRunning);
+        QVERIFY(throughTheLink.answered);
+        QCOMPARE(shown.count(), 1);
+
+        fixture::WorkDir third;
+        QVERIFY(QFile::copy(dir.bank(), third.bank()));
+        SingleInstance onTheCopy(third.bank());
+        QCOMPARE(onTheCopy.acquire(), SingleInstance::Start::First);
     }
 
     void aMissingBankTakesNoLockAndLeavesNoFile() {
@@ -88,16 +161,24 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
+    // The lock goes with the guard, also while a program the first copy
+    // started (a web browser) still runs: it never inherits the lock.
     void theLockGoesWithTheGuard() {
         fixture::WorkDir dir;
         fixture::createBank(dir.bank(), fixture::numberedQuestions(3));
+        QProcess child;
         {
             SingleInstance first(dir.bank());
             QCOMPARE(first.acquire(), SingleInstance::Start::First);
+            child.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+            QVERIFY(child.waitForStarted(5000));
         }
-        QVERIFY(!QFile::exists(dir.bank() + ".lock"));
         SingleInstance next(dir.bank());
         QCOMPARE(next.acquire(), SingleInstance::Start::First);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"drv2013.db"});
+        child.kill();
+        child.waitForFinished(5000);
     }
 
     // The program itself: a second copy leaves the first one's answers alone
@@ -119,7 +200,6 @@ private slots:
         QProcess first;
         program(first);
         QTRY_COMPARE_WITH_TIMEOUT(userAnswer(dir.bank(), 2), QString(""), 10000);  // its start blanked the answers
-        QVERIFY(QFile::exists(dir.bank() + ".lock"));
         fixture::exec(dir.bank(), "update tb_test set userAnswer='B' where id=1");  // the first copy's work
 
         QProcess second;
@@ -130,9 +210,8 @@ private slots:
         QCOMPARE(userAnswer(dir.bank(), 1), QString("B"));
         QCOMPARE(first.state(), QProcess::Running);
 
-        first.kill();  // a crash: the lock file stays behind
+        first.kill();  // a crash
         QVERIFY(first.waitForFinished(5000));
-        QVERIFY(QFile::exists(dir.bank() + ".lock"));
         QProcess third;
         program(third);
         QTRY_COMPARE_WITH_TIMEOUT(userAnswer(dir.bank(), 1), QString(""), 10000);  // it started and took over

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer the program stands on: the string grid, the default
 // error box, timers, labels, anchors and the JPEG decoder.
 #include "core/AppError.h"
@@ -186,22 +188,34 @@ private slots:
 
     void errorBoxRules_data() {
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lead");  // "std": a library's exception instead of the program's error
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Grid index out of range" << "Grid index out of range.";
-        QTest::newRow("full stop") << "done." << "done.";
-        QTest::newRow("code below 46") << "what!" << "what!";
-        QTest::newRow("digit") << "error 5" << "error 5.";
-        QTest::newRow("chinese") << "题库打不开" << "题库打不开.";
-        QTest::newRow("chinese full stop") << "题库打不开。" << "题库打不开。";
-        QTest::newRow("carriage return") << "line\r" << "line\r";
-        QTest::newRow("empty") << "" << "";
+        const QString unexpected = QStringLiteral("程序出错，这一步没有做完：\r");
+        QTest::newRow("letter") << "Grid index out of range" << "" << unexpected + "Grid index out of range.";
+        QTest::newRow("full stop") << "done." << "" << unexpected + "done.";
+        QTest::newRow("code below 46") << "what!" << "" << unexpected + "what!";
+        QTest::newRow("digit") << "error 5" << "" << unexpected + "error 5.";
+        QTest::newRow("chinese") << "题库打不开" << "" << "题库打不开.";
+        QTest::newRow("chinese full stop") << "题库打不开。" << "" << "题库打不开。";
+        QTest::newRow("carriage return") << "第一行\r" << "" << "第一行\r";
+        QTest::newRow("empty") << "" << "" << unexpected;
+        QTest::newRow("a database text under the learner's words")
+            << "Failed to open database \"/x/drv2013.db\" : unable to open database file" << "找不到题库文件：/x/drv2013.db"
+            << "找不到题库文件：/x/drv2013.db\rFailed to open database \"/x/drv2013.db\" : unable to open database file.";
+        QTest::newRow("a library's exception") << "std::bad_alloc" << "std" << unexpected + "std::bad_alloc.";
     }
     void errorBoxRules() {
         QFETCH(QString, message);
+        QFETCH(QString, lead);
         QFETCH(QString, shown);
         std::vector<errorbox::Box> boxes;
         errorbox::setPresenter([&](const errorbox::Box& b) { boxes.push_back(b); });
-        errorbox::guarded([&] { throw AppError(message); });
+        errorbox::guarded([&] {
+            if (lead == "std") throw std::runtime_error(message.toStdString());
+            AppError e(message);
+            e.setLead(lead);
+            throw e;
+        });
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].text, shown);
         QCOMPARE(boxes[0].icon, errorbox::Icon::Error);
@@ -248,14 +262,14 @@ private slots:
         timer.setInterval(50);
         int ticks = 0;
         timer.onTimer = [&] {
-            if (++ticks == 1) throw AppError("tick failed");
+            if (++ticks == 1) throw AppError(QStringLiteral("计时出错"));
         };
         QMessageBox box;
         QTimer::singleShot(400, &box, &QMessageBox::accept);
         box.exec();
         QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
         QCOMPARE(boxes.size(), size_t(1));
-        QCOMPARE(boxes[0].text, QStringLiteral("tick failed."));
+        QCOMPARE(boxes[0].text, QStringLiteral("计时出错."));
     }
 
     void labelKeepsItsCaptionAndBreaksAtCarriageReturns() {

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank store: the path, the query and update procedures, what each
 // failure of the bank file leads to, and that no call leaves the file open.
 #include "core/CodePage.h"
 #include "sqlite/Connection.h"
 #include "sqlite/SqliteError.h"
+#include "store/BankProblem.h"
+#include "store/BankWriteCheck.h"
 #include "store/DrvPublic.h"
 #include "store/QuestionId.h"
 #include "store/SQLiteHelper.h"
@@ -12,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <thread>
@@ -118,11 +123,15 @@ TEST_F(BankStore, UpdatesThatMatchNothingOrThatTheBankRejects) {
     expectReleased();
 }
 
-TEST(QuestionIds, OnlyWholeNumbersAreIds) {
-    for (const char* id : {"5", "902", "-3", "007", "123456789012345678"}) EXPECT_TRUE(isQuestionId(id)) << id;
+TEST(QuestionIds, OnlyWholeNumbersOf64BitsAreIds) {
+    for (const char* id : {"5", "902", "-3", "007", "2147483648", "1234567890123456789", "9223372036854775807",
+                           "-9223372036854775808"})
+        EXPECT_TRUE(isQuestionId(id)) << id;
     for (const char* id : {"", " 5", "5 ", "-", "+5", "1.0", "0x10", "$10", "5;", "id", "1 or 1=1", "1/**/or/**/1",
-                           "(1)or(1)", "1234567890123456789", "５"})
+                           "(1)or(1)", "9223372036854775808", "-9223372036854775809", "５"})
         EXPECT_FALSE(isQuestionId(QString::fromUtf8(id))) << id;
+    EXPECT_EQ(errorOf([] { requireQuestionId("99999999999999999999"); }),
+              QStringLiteral("题目编号“99999999999999999999”太大，超出了题库编号的范围，没有用它查询或改动题库。"));
 }
 
 // A bank whose id column holds text: such an id never reaches a statement,
@@ -313,4 +322,104 @@ TEST(BankFailures, AMomentaryLockIsWaitedOut) {
     EXPECT_GE(ms, 250);
     EXPECT_LT(ms, sqlite::Connection::kBusyTimeoutMs);
     EXPECT_EQ(fixture::readText(dir.bank(), "select easyWrong from tb_test where id=2"), QString("Y"));
+}
+
+// An error of the bank keeps the access layer's text as its message and
+// carries the learner's words before it.
+TEST(BankFailures, ErrorsCarryTheLearnersWordsBeforeTheDatabasesText) {
+    WorkDir dir;
+    auto leadOf = [](const std::function<void()>& call) -> std::pair<QString, QString> {
+        try {
+            call();
+        } catch (const AppError& e) {
+            return {e.lead(), e.message()};
+        }
+        return {};
+    };
+    const QString openFailed = "Failed to open database \"" + dir.bank() + "\" : unable to open database file";
+    EXPECT_EQ(leadOf([] { QueryBank(kQuery1); }), std::make_pair("找不到题库文件：" + dir.bank(), openFailed));
+    EXPECT_EQ(leadOf([] { SetEasyWrong("1"); }), std::make_pair("找不到题库文件：" + dir.bank(), openFailed));
+    { QFile empty(dir.bank()); ASSERT_TRUE(empty.open(QIODevice::WriteOnly)); }
+    EXPECT_EQ(leadOf([] { QueryBank(kQuery1); }).first, "题库文件是空的（0字节），里面没有题目：" + dir.bank());
+    EXPECT_EQ(QFileInfo(dir.bank()).size(), 0);
+    QFile::remove(dir.bank());
+    fixture::createBank(dir.bank(), fixture::numberedQuestions(1));
+    const auto row = QueryBank(kQuery1);
+    EXPECT_EQ(leadOf([&] { bankText(*row, "explain"); }),
+              std::make_pair("题库的题目表中缺少“explain”这一列：" + dir.bank(),
+                             QStringLiteral("Field not found in dataset: explain")));
+}
+
+// Whether the bank takes a write is found out without changing it: the
+// file's bytes stay, no journal is left, and every kind of refusal shows,
+// also where the program has nothing to blank.
+TEST(BankWrites, TheCheckFindsEveryRefusalAndLeavesTheBankAsItWas) {
+    struct Case {
+        const char* name;
+        QString reason;  // empty: the bank takes writes
+    };
+    const std::vector<Case> cases = {
+        {"writable", ""},
+        {"write-protected file", QStringLiteral("题库文件是只读的。")},
+        {"write-protected folder",
+         QStringLiteral("题库所在的文件夹是只读的，改动题库时要在那里建立的临时文件建不起来。")},
+        {"held by another program", QStringLiteral("题库正被另一个程序占用。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        fixture::createBank(dir.bank(), fixture::numberedQuestions(3));
+        const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QFile::setPermissions(dir.bank(), c.name == std::string("write-protected file")
+                                              ? QFileDevice::ReadOwner | QFileDevice::ReadOther
+                                              : all);
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QFile::setPermissions(dir.path(), c.name == std::string("write-protected folder")
+                                              ? readable
+                                              : readable | QFileDevice::WriteOwner | QFileDevice::WriteOther);
+        sqlite3* other = nullptr;
+        if (c.name == std::string("held by another program")) {
+            sqlite3_open(dir.bank().toUtf8().constData(), &other);
+            sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        }
+        QFile file(dir.bank());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        QString error = QStringLiteral("not set");
+        bool takes = false;
+        {
+            fixture::AsOrdinaryUser user;
+            takes = bankTakesWrites(&error);
+            EXPECT_EQ(takes ? QString() : notWritableReason(error), c.reason) << error.toStdString();
+        }
+        EXPECT_EQ(takes, c.reason.isEmpty());
+        EXPECT_EQ(error.isEmpty(), takes);
+        if (other) {
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        file.seek(0);
+        EXPECT_EQ(file.readAll(), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"drv2013.db"});
+        EXPECT_EQ(sqlite::Connection::liveCount(), 0);
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
+// The reasons of refusals that a test cannot bring about on this machine,
+// from the texts the bank's procedures give for them.
+TEST(BankWrites, EachReasonInTheLearnersWords) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"Error executing SQL statement.\rError [13]: Insertion failed because database is full.\r\"…\": database or "
+         "disk is full",
+         QStringLiteral("磁盘已满，题库写不进去。")},
+        {"Error executing SQL statement.\rError [10]: Some kind of disk I/O error occurred.\r\"…\": disk I/O error",
+         QStringLiteral("读写题库所在的磁盘时出错。")},
+        {"Error executing SQL statement.\rError [14]: Unable to open the database file.\r\"…\": unable to open "
+         "database file",
+         QStringLiteral("没有写入题库所在文件夹的权限。")},
+        {QStringLiteral("题库中没有这道题，没有改动任何一行。"), QStringLiteral("题库不接受改动。")},
+    };
+    for (const auto& [error, reason] : cases) EXPECT_EQ(notWritableReason(error), reason) << error.toStdString();
 }

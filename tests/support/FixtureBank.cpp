@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FixtureBank.h"
 
 #include "builder/Picture.h"
@@ -75,7 +77,7 @@ void createBank(const QString& path, const std::vector<Question>& rows, const ch
         throw std::runtime_error(sqlite3_errmsg(db.db));
     for (const Question& q : rows) {
         sqlite3_reset(stmt);
-        sqlite3_bind_int(stmt, 1, q.id);
+        sqlite3_bind_int64(stmt, 1, q.id);
         const QVariant values[] = {q.testType, q.testCategory, q.question, q.optionA,    q.optionB, q.optionC,
                                    q.optionD,  q.answer,       q.userAnswer, q.frequency, q.pic,     q.easyWrong};
         for (int i = 0; i < 12; ++i) bind(stmt, i + 2, values[i]);

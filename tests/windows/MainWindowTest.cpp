@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls, start-up, resizing, the question on the
 // screen and the question grid.
 #include "platform/Bevel.h"
@@ -7,6 +9,7 @@
 #include "platform/UrlOpener.h"
 #include "sqlite/Connection.h"
 #include "support/ErrorOf.h"
+#include "windows/QuestionArea.h"
 #include "windows/WindowFixture.h"
 
 #include <QBuffer>
@@ -178,13 +181,14 @@ private slots:
     // takes no answer and no move; a practice button tries again.
     void aFailedStartLeavesAWindowThatCannotBeMisused_data() {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("error");   // the start of the error box's text
+        QTest::addColumn<QString>("error");   // the start of the error box's text, %1 the bank's path
         QTest::addColumn<QString>("reason");  // in the question label, %1 the bank's path
-        QTest::newRow("no bank") << "missing" << "Failed to open database \"" << "找不到题库文件：%1";
-        QTest::newRow("a folder named like the bank") << "folder" << "" << "题库的位置上是一个文件夹，不是题库文件：%1";
-        QTest::newRow("locked by another program") << "locked" << "Error executing SQL.\rError [5]"
+        QTest::newRow("no bank") << "missing" << "找不到题库文件：%1\rFailed to open database \"" << "找不到题库文件：%1";
+        QTest::newRow("a folder named like the bank")
+            << "folder" << "题库的位置上是一个文件夹，不是题库文件：%1\r" << "题库的位置上是一个文件夹，不是题库文件：%1";
+        QTest::newRow("locked by another program") << "locked" << "题库正被另一个程序占用：%1\rError executing SQL.\rError [5]"
                                                    << "题库中的题目读不出来（原因见出错提示）：%1";
-        QTest::newRow("no table") << "notable" << "Error executing SQL.\rError [1]"
+        QTest::newRow("no table") << "notable" << "题库文件中没有题目表：%1\rError executing SQL.\rError [1]"
                                   << "题库中的题目读不出来（原因见出错提示）：%1";
     }
     void aFailedStartLeavesAWindowThatCannotBeMisused() {
@@ -205,7 +209,7 @@ private slots:
         f.start();
         QCOMPARE(f.boxes.size(), size_t(1));
         QCOMPARE(f.boxes[0].icon, errorbox::Icon::Error);
-        QVERIFY2(f.boxes[0].text.startsWith(error), qPrintable(f.boxes[0].text));
+        QVERIFY2(f.boxes[0].text.startsWith(error.arg(f.bank())), qPrintable(f.boxes[0].text));
         TFrmMain& w = f.w();
         QCOMPARE(w.lblQuestion->caption(), QStringLiteral("没有载入题目。") + reason.arg(f.bank()) +
                                                 QStringLiteral("\r请在左边选一种练习，再试一次。"));
@@ -250,8 +254,86 @@ private slots:
         f.start();
         f.w().sbtnSXLX->click();  // tries again
         QCOMPARE(f.boxes.size(), size_t(2));
-        QCOMPARE(f.boxes[1].text, "Failed to open database \"" + f.bank() + "\" : unable to open database file.");
+        QCOMPARE(f.boxes[1].text, QStringLiteral("找不到题库文件：") + f.bank() + "\rFailed to open database \"" + f.bank() +
+                                      "\" : unable to open database file.");
         QCOMPARE(QDir(f.dir().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // A bank folder whose path is longer than the database takes is named,
+    // in the learner's words; one at the limit works.
+    void aBankFolderWhosePathIsTooLongIsNamed_data() {
+        QTest::addColumn<int>("bytes");  // of the folder's path
+        QTest::newRow("at the limit") << 493;
+        QTest::newRow("one byte over") << 494;
+    }
+    void aBankFolderWhosePathIsTooLongIsNamed() {
+        QFETCH(int, bytes);
+        WindowFixture f({}, false);
+        QString folder = f.dir().path();
+        while (folder.size() < bytes) folder += "/" + QString(std::min<qsizetype>(100, bytes - folder.size() - 1), 'a');
+        QVERIFY(folder.endsWith('a') && folder.toUtf8().size() == bytes);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir::setCurrent(folder));
+        fixture::createBank(f.bank(), fixture::numberedQuestions(45));  // where the database can still make it
+        QVERIFY(QFile::rename(f.bank(), folder + "/drv2013.db"));
+        f.start();
+        if (bytes == 493) {
+            QVERIFY(f.boxes.empty());
+            QCOMPARE(f.shown().last(), qMakePair(QStringLiteral("1"), QStringLiteral("1")));
+            return;
+        }
+        const QString problem = QStringLiteral("题库所在文件夹的路径太长（494字节，不能超过493字节），打不开其中的题库。"
+                                               "请把题库放到路径短一些的文件夹里：") +
+                                folder;
+        QCOMPARE(f.boxes.size(), size_t(1));
+        QCOMPARE(f.boxes[0].text, problem + "\rFailed to open database \"" + folder +
+                                      "/drv2013.db\" : unable to open database file.");
+        QVERIFY(f.w().lblQuestion->caption().startsWith(QStringLiteral("没有载入题目。") + problem));
+    }
+
+    // What reaches the learner in a box begins in Chinese; the database's
+    // own text, where there is one, comes after it as the detail.
+    void aBrokenBankIsExplainedInTheLearnersWords_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("lead");    // %1 the bank, %2 its folder
+        QTest::addColumn<QString>("detail");  // the start of the rest, %1 the bank
+        QTest::newRow("an empty file") << "empty" << "题库文件是空的（0字节），里面没有题目：%1"
+                                       << "Error executing SQL.\rError [1]: SQL error or missing database.\r"
+                                          "\"select * from tb_test where id= 1\": no such table: tb_test";
+        QTest::newRow("a column missing") << "nocolumn" << "题库的题目表中缺少“frequency”这一列：%1"
+                                          << "Field not found in dataset: frequency";
+        QTest::newRow("the folder deleted while running") << "deleted" << "题库所在的文件夹已经不在了（被删除或移走了）：%2"
+                                                          << "Failed to open database \"%1\" : unable to open database file";
+    }
+    void aBrokenBankIsExplainedInTheLearnersWords() {
+        QFETCH(QString, how);
+        QFETCH(QString, lead);
+        QFETCH(QString, detail);
+        WindowFixture f({}, false);
+        if (how == "empty") {
+            QFile empty(f.bank());
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+        } else if (how == "nocolumn") {
+            QString schema = QString::fromLatin1(fixture::kSchema);
+            schema.replace(" frequency INTEGER,", "");
+            fixture::exec(f.bank(), schema);
+            fixture::exec(f.bank(), "INSERT INTO tb_test (id, testType, question, Answer) VALUES (1, '1', 'q', 'B')");
+        } else {
+            fixture::createBank(f.bank(), fixture::numberedQuestions(45));
+        }
+        f.start();
+        if (how == "deleted") {
+            QVERIFY(f.boxes.empty());
+            for (const QString& file : QDir(f.dir().path()).entryList(QDir::Files | QDir::Hidden))
+                QVERIFY(QFile::remove(f.dir().file(file)));
+            QVERIFY(QDir().rmdir(f.dir().path()));
+            f.w().btnB->click();
+        }
+        QCOMPARE(f.boxes.size(), size_t(1));
+        const QString expected = QString(lead).replace("%1", f.bank()).replace("%2", f.dir().path()) + "\r" +
+                                 QString(detail).replace("%1", f.bank());
+        QVERIFY2(f.boxes[0].text.startsWith(expected), qPrintable(f.boxes[0].text));
+        if (how == "empty") QCOMPARE(QFileInfo(f.bank()).size(), 0);
     }
 
     void maximisingMovesAndStretchesByAnchorsAndRestoringPutsBack() {
@@ -296,6 +378,52 @@ private slots:
         QCOMPARE(f.w().btnA->pos(), QPoint(715, 376));
     }
 
+    // A question of a megabyte draws nothing outside the question area: the
+    // window outside it looks the same as with a short question.
+    void aLongQuestionIsCutOffAtTheQuestionArea_data() {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("design size") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void aLongQuestionIsCutOffAtTheQuestionArea() {
+        QFETCH(bool, maximised);
+        auto rows = fixture::numberedQuestions(3);
+        QString huge;
+        for (int i = 0; huge.size() < 512 * 1024; ++i) huge += QStringLiteral("很长的题目文字%1 ").arg(i);
+        rows[1].question = huge;  // a megabyte in the bank's code page
+        WindowFixture f(rows);
+        f.start();
+        TFrmMain& w = f.w();
+        w.tmTimeout->setInterval(0);  // the clock stands still between the pictures
+        if (maximised) {
+            w.setWindowState(Qt::WindowMaximized);
+            w.resize(1239, 868);
+            QApplication::processEvents();
+        }
+        w.SelectQuestionCell("2");
+        QApplication::processEvents();
+        const QImage withHuge = w.grab().toImage();
+        fixture::exec(f.bank(), "update tb_test set question='短' where id=2");
+        w.ShowQuestion("2", "2");
+        QApplication::processEvents();
+        const QImage withShort = w.grab().toImage();
+
+        const QRect area(w.lblQuestion->pos(), QSize(w.lblQuestion->width(), w.questionArea->height()));
+        QVERIFY(area.height() > 200);
+        QVERIFY(area.bottom() < w.btnSaveWrong->y());
+        QVERIFY(w.lblQuestion->geometry().bottom() > w.btnSaveWrong->geometry().bottom());  // the label's own size stays
+        QCOMPARE(withHuge.size(), withShort.size());
+        const qreal ratio = withHuge.devicePixelRatio();
+        int outside = 0, inside = 0;
+        for (int y = 0; y < withHuge.height(); ++y)
+            for (int x = 0; x < withHuge.width(); ++x) {
+                if (withHuge.pixel(x, y) == withShort.pixel(x, y)) continue;
+                (area.contains(QPoint(int(x / ratio), int(y / ratio))) ? inside : outside) += 1;
+            }
+        QCOMPARE(outside, 0);
+        QVERIFY(inside > 1000);  // the long text is there, within the area
+    }
+
     // ---- ShowQuestion ----------------------------------------------------
 
     void showQuestionComposesTextButtonsAndIcons_data() {
@@ -321,7 +449,7 @@ private slots:
         tf.testType = QStringLiteral("2");
         tf.frequency = QVariant();
         QTest::newRow("true/false 2, NULL frequency") << tf << QStringLiteral("12.(频率)题干12\r") << false << 0;
-        Question spaced = choice(12, "A");
+        Question spaced = choice(12, "对");
         spaced.testType = QStringLiteral("1 ");
         QTest::newRow("'1 ' is not a choice") << spaced << QStringLiteral("12.(频率3)题干12\r") << false << 0;
     }
@@ -621,7 +749,9 @@ private slots:
         fixture::exec(f.bank(), "ALTER TABLE tb_test RENAME TO gone");
         QTest::mouseClick(view, Qt::LeftButton, {}, f.w().sg->cellRect(6, 2).center());
         QCOMPARE(f.boxes.size(), size_t(1));
-        QVERIFY(f.boxes[0].text.startsWith("Error executing SQL.\rError [1]"));
+        QVERIFY2(f.boxes[0].text.startsWith(QStringLiteral("题库文件中没有题目表：") + f.bank() +
+                                             "\rError executing SQL.\rError [1]"),
+                 qPrintable(f.boxes[0].text));
         QCOMPARE(QPoint(f.w().sg->col(), f.w().sg->row()), QPoint(3, 1));
     }
 

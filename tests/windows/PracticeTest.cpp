@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice in the main window: answers and the wrong-question book,
 // navigation and the practice modes, the countdown and the clock, and the
 // About and picture windows.
@@ -6,12 +8,16 @@
 #include "platform/IntervalTimer.h"
 #include "platform/UrlOpener.h"
 #include "practice/GridKeys.h"
+#include "progress/AnswerHistory.h"
+#include "windows/SaveNotice.h"
 #include "windows/WindowFixture.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -28,6 +34,9 @@ namespace {
 QString f_currentId(const TFrmMain& w) { return gridkeys::listReading(gridkeys::removeMarks(w.sg->cell(w.sg->col(), w.sg->row()))).id; }
 
 const QString kRight = gridkeys::kRight;
+// The first line of the one box a run shows about answers the bank refused.
+const QString kNotSaved = QStringLiteral("答案没有全部存进题库。这次运行中不再为此弹出提示，"
+                                         "答案没有保存时，“您的答案”旁边会标出“答案未保存”。\r");
 const QString kWrong = gridkeys::kWrong;
 
 QString hidden(int displayNo, const QString& mark, int id) {
@@ -38,6 +47,22 @@ QStringList shownIds(const WindowFixture& f) {
     QStringList ids;
     for (const auto& s : f.shown()) ids << s.second;
     return ids;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bank's folder takes no new file, while the bank itself may be written
+// (checked as an ordinary user).
+void closeFolder(const WindowFixture& f) {
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                     QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (const QString& file : QDir(f.dir().path()).entryList(QDir::Files | QDir::Hidden))
+        QFile::setPermissions(f.dir().file(file), all);
+    QFile::setPermissions(f.dir().path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther);
 }
 
 void putInBook(WindowFixture& f, std::initializer_list<int> ids) {
@@ -123,6 +148,57 @@ private slots:
         f.w().btnPre->click();
         QCOMPARE(f.w().lblUserAnswer->caption(), QStringLiteral("C"));
         QVERIFY(!f.w().imgWrong->isHidden());
+    }
+
+    // A question whose answer in the bank matches none of its buttons says
+    // so in its text; its answer buttons give nothing, and nothing is stored
+    // for it. The next question is answered as usual.
+    void aQuestionWhoseAnswerMatchesNoButtonTakesNoAnswer_data() {
+        QTest::addColumn<int>("id");          // 3: a choice question, 4: a true/false one
+        QTest::addColumn<QVariant>("answer");  // as the bank holds it
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("lower case") << 3 << QVariant(QStringLiteral("b")) << true;
+        QTest::newRow("a trailing blank") << 3 << QVariant(QStringLiteral("B ")) << true;
+        QTest::newRow("E") << 3 << QVariant(QStringLiteral("E")) << true;
+        QTest::newRow("empty") << 3 << QVariant(QStringLiteral("")) << true;
+        QTest::newRow("NULL") << 3 << QVariant() << true;
+        QTest::newRow("A on a true/false question") << 4 << QVariant(QStringLiteral("A")) << true;
+        QTest::newRow("对 on a choice question") << 3 << QVariant(QStringLiteral("对")) << true;
+        QTest::newRow("B, sound") << 3 << QVariant(QStringLiteral("B")) << false;
+        QTest::newRow("错, sound") << 4 << QVariant(QStringLiteral("错")) << false;
+    }
+    void aQuestionWhoseAnswerMatchesNoButtonTakesNoAnswer() {
+        QFETCH(int, id);
+        QFETCH(QVariant, answer);
+        QFETCH(bool, damaged);
+        auto rows = fixture::numberedQuestions(5);
+        rows[id - 1].answer = answer;
+        WindowFixture f(rows);
+        f.start();
+        TFrmMain& w = f.w();
+        const QString note = QStringLiteral("（题库中这道题的正确答案已经损坏，无法判断对错：这道题不能作答，也不会保存答案。）");
+        w.SelectQuestionCell(QString::number(id));
+        QCOMPARE(w.lblQuestion->caption().endsWith("\r" + note), damaged);
+        QCOMPARE(w.lblQuestion->caption().count(note), damaged ? 1 : 0);
+        const QList<QPushButton*> buttons = id == 3 ? QList<QPushButton*>{w.btnA, w.btnB, w.btnC, w.btnD}
+                                                    : QList<QPushButton*>{w.btnCorrect, w.btnWrong};
+        for (QPushButton* b : buttons) {
+            QVERIFY(b->isVisible());
+            QCOMPARE(b->isEnabled(), !damaged);
+        }
+        QVERIFY(w.btnNext->isEnabled());
+        for (QPushButton* b : buttons) b->click();
+        w.AnswerQuestion(id == 3 ? QStringLiteral("B") : QStringLiteral("错"));  // not even by the handler
+        QCOMPARE(f.column("userAnswer", id) == QString(""), damaged);
+        QCOMPARE(f.cell(id).size() == 1, damaged);  // no mark
+        QCOMPARE(progress::answerHistory().empty(), damaged);
+        QVERIFY(f.boxes.empty());
+
+        w.btnNext->click();  // a sound question: answered as usual
+        QVERIFY(!w.lblQuestion->caption().contains(note));
+        QVERIFY(w.btnA->isEnabled() || w.btnCorrect->isEnabled());
+        (id == 3 ? w.btnCorrect : w.btnB)->click();
+        QVERIFY(!f.column("userAnswer", id + 1)->isEmpty());
     }
 
     void trueFalseAnswersTravelAsTheBanksText() {
@@ -274,8 +350,8 @@ private slots:
         w.btnC->click();
         QCOMPARE(f.boxes.size(), size_t(1));
         QCOMPARE(f.boxes[0].icon, errorbox::Icon::Warning);
-        QCOMPARE(f.boxes[0].text, QStringLiteral("这次的答案没有存入题库。\r题库中没有这道题，没有改动任何一行。\r"
-                                                 "本题没有加入错题本。\r题库中没有这道题，没有改动任何一行。"));
+        QCOMPARE(f.boxes[0].text, kNotSaved + QStringLiteral("这次的答案没有存入题库。\r题库中没有这道题，没有改动任何一行。\r"
+                                                             "本题没有加入错题本。\r题库中没有这道题，没有改动任何一行。"));
         w.btnSaveWrong->click();
         QCOMPARE(f.boxes.size(), size_t(2));
         QCOMPARE(f.boxes[1].text, QStringLiteral("本题没有加入错题本。\r题库中没有这道题，没有改动任何一行。"));
@@ -284,23 +360,33 @@ private slots:
     }
 
     // A bank that cannot be written: the learner is told once, at the start,
-    // that nothing will be saved and why; reading and answering go on.
+    // that nothing will be saved and why; reading and answering go on. Found
+    // also when the start has no stored answer to blank, and the bank is left
+    // as it was.
     void aBankThatCannotBeWrittenSaysSoAtTheStart_data() {
         QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("stored");  // from an earlier run, in question 1
         QTest::addColumn<QString>("reason");
-        QTest::newRow("write-protected") << "readonly" << "题库文件是只读的。";
-        QTest::newRow("locked by another program") << "locked" << "题库正被另一个程序占用。";
+        QTest::newRow("write-protected") << "readonly" << "C" << "题库文件是只读的。";
+        QTest::newRow("locked by another program") << "locked" << "C" << "题库正被另一个程序占用。";
+        QTest::newRow("write-protected folder, no answer stored")
+            << "folder" << "" << "题库所在的文件夹是只读的，改动题库时要在那里建立的临时文件建不起来。";
     }
     void aBankThatCannotBeWrittenSaysSoAtTheStart() {
         QFETCH(QString, how);
+        QFETCH(QString, stored);
         QFETCH(QString, reason);
         auto rows = fixture::numberedQuestions(45);
-        rows[0].userAnswer = QStringLiteral("C");  // from an earlier run
+        rows[0].userAnswer = stored;
         WindowFixture f(rows);
+        const QByteArray before = fileBytes(f.bank());
         sqlite3* other = nullptr;
         std::optional<fixture::AsOrdinaryUser> user;
         if (how == "readonly") {
             QFile::setPermissions(f.bank(), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+            user.emplace();
+        } else if (how == "folder") {
+            closeFolder(f);
             user.emplace();
         } else {
             sqlite3_open(f.bank().toUtf8().constData(), &other);
@@ -321,12 +407,86 @@ private slots:
         f.w().sbtnSXLX->click();  // a start again: not told twice
         QApplication::processEvents();
         QCOMPARE(f.boxes.size(), size_t(1));
+        QVERIFY(!f.w().saveNotice->line()->isHidden());
         user.reset();
+        QFile::setPermissions(f.dir().path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (other) {
             sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(other);
         }
-        QCOMPARE(f.column("userAnswer", 1), QString("C"));
+        QCOMPARE(fileBytes(f.bank()), before);
+        QCOMPARE(QDir(f.dir().path()).entryList(QStringList{"drv2013.db*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"drv2013.db"});
+    }
+
+    // After the start, answers the bank refuses bring one box in the run; the
+    // verdict shows all the same, and the line beside the learner's answer
+    // says that answers are not saved, until one is saved again.
+    void answersTheBankRefusesAreToldOnceThenShownBesideTheAnswer_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("held by another program") << "exclusive";
+        QTest::newRow("write-protected folder") << "folder";
+    }
+    void answersTheBankRefusesAreToldOnceThenShownBesideTheAnswer() {
+        QFETCH(QString, how);
+        WindowFixture f;
+        f.start();
+        TFrmMain& w = f.w();
+        QLabel* line = w.saveNotice->line();
+        QCOMPARE(line->objectName(), QStringLiteral("lblNotSaved"));
+        w.btnB->click();  // stored: the history's file is made before the folder closes
+        QVERIFY(line->isHidden());
+        QVERIFY(f.boxes.empty());
+        QCOMPARE(fixture::readText(f.bank(), "select count(*) from tb_test where userAnswer like '%?%'"), QString("0"));
+
+        sqlite3* other = nullptr;
+        std::optional<fixture::AsOrdinaryUser> user;
+        auto refuse = [&] {
+            if (how == "folder") {
+                closeFolder(f);
+                user.emplace();
+            } else {
+                sqlite3_open(f.bank().toUtf8().constData(), &other);
+                sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+            }
+        };
+        auto accept = [&] {
+            user.reset();
+            QFile::setPermissions(f.dir().path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            if (other) {
+                sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(other);
+                other = nullptr;
+            }
+        };
+        w.btnNext->click();  // question 2 (an exclusive lock keeps readers out as well)
+        refuse();
+        w.btnWrong->click();  // wrong
+        QCOMPARE(f.boxes.size(), size_t(1));
+        QCOMPARE(f.boxes[0].icon, errorbox::Icon::Warning);
+        QVERIFY2(f.boxes[0].text.startsWith(kNotSaved + QStringLiteral("这次的答案没有存入题库。\r")),
+                 qPrintable(f.boxes[0].text));
+        w.btnCorrect->click();  // right; no box
+        w.btnWrong->click();
+        w.btnCorrect->click();
+        QCOMPARE(f.boxes.size(), size_t(1));
+        QVERIFY(!line->isHidden());
+        QVERIFY(line->toolTip().startsWith(QStringLiteral("这次的答案没有存入题库。\r")));
+        QCOMPARE(f.cell(2), "2" + kRight);
+        QVERIFY(w.imgCorrect->isVisible());
+        QCOMPARE(w.lblUserAnswer->caption(), QStringLiteral("对"));
+
+        accept();
+        w.btnWrong->click();  // saved again: the line goes
+        QCOMPARE(f.column("userAnswer", 2), QStringLiteral("错"));
+        QVERIFY(line->isHidden());
+        refuse();
+        w.btnCorrect->click();  // refused again: the line, still no second box
+        accept();
+        QVERIFY(!line->isHidden());
+        QCOMPARE(f.cell(2), "2" + kRight);
+        QCOMPARE(f.boxes.size(), size_t(1));
+        QCOMPARE(f.column("userAnswer", 2), QStringLiteral("错"));
     }
 
     // Ids in the bank that are not whole numbers never reach a statement: a
@@ -458,7 +618,7 @@ private slots:
         }
         QCOMPARE(f.boxes.size(), size_t(2));
         QVERIFY2(f.boxes[0].icon == errorbox::Icon::Warning, qPrintable(f.boxes[0].text));
-        QVERIFY(f.boxes[0].text.startsWith(QStringLiteral("这次的答案没有存入题库。\r")));
+        QVERIFY(f.boxes[0].text.startsWith(kNotSaved + QStringLiteral("这次的答案没有存入题库。\r")));
         QVERIFY2(f.boxes[0].text.contains(QStringLiteral("本题没有加入错题本。\r")), qPrintable(f.boxes[0].text));
         QVERIFY2(f.boxes[0].text.contains(error), qPrintable(f.boxes[0].text));
         QVERIFY(f.boxes[1].text.startsWith(QStringLiteral("本题没有加入错题本。\r")));
@@ -765,7 +925,7 @@ private slots:
         sqlite3_close(other);
         QCOMPARE(ticksInBox, 10);
         QCOMPARE(f.boxes.size(), size_t(1));
-        QVERIFY(f.boxes[0].text.startsWith(QStringLiteral("这次的答案没有存入题库。\r")));
+        QVERIFY(f.boxes[0].text.startsWith(kNotSaved + QStringLiteral("这次的答案没有存入题库。\r")));
         QVERIFY(f.boxes[0].text.contains(QStringLiteral("The database file is locked")));
         QCOMPARE(f.currentDisplayNo(), endsAt);
         QStringList expected;
@@ -913,6 +1073,10 @@ private slots:
         QCOMPARE(FrmAbout->findChild<CaptionLabel*>("lblVersion")->caption(), QStringLiteral("最新版本:  2.2"));
         QCOMPARE(FrmAbout->findChild<CaptionLabel*>("lblLastUpdated")->caption(), QStringLiteral("更新时间: 2013-11-20"));
         QCOMPARE(FrmAbout->imgLogo->geometry(), QRect(0, 0, 360, 90));
+        // The licences of the program and of the bank, on one line inside the window.
+        const auto* licence = FrmAbout->findChild<CaptionLabel*>("lblLicense");
+        QCOMPARE(licence->caption(), QStringLiteral("程序按GPL-3.0-or-later发布，题库按CC BY-SA 4.0发布。"));
+        QVERIFY2(FrmAbout->rect().contains(licence->geometry()), qPrintable(QString::number(licence->geometry().right())));
     }
 };
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of answers kept by the main window, and the statistics window
 // "成绩与统计": opened from the mock exam's menu, its figures from a fixture
 // history, and the practice of the most-missed questions.
@@ -358,12 +360,46 @@ private slots:
         QVERIFY(gotLabels.size() <= charts::kMostDayMarks);
 
         // Each exam a step of its own on the chart, the days on its axis.
-        QChartView view;
-        view.setChart(charts::scoreChart(scores, 90));
+        // Made with its chart: a view made empty makes a chart of its own,
+        // which setChart() would leave to nobody.
+        QChartView view(charts::scoreChart(scores, 90));
         const auto* line = qobject_cast<QLineSeries*>(view.chart()->series().at(1));
         QCOMPARE(line->count(), exams.size());
         for (int i = 0; i < line->count(); ++i) QCOMPARE(line->at(i).x(), double(i));
         QCOMPARE(dayLabels(&view), labels);
+    }
+
+    // An id beyond 32 bits travels whole from the answer to the history, the
+    // figures and the most-missed practice.
+    void aLargeIdTravelsFromTheAnswerToTheFigures() {
+        auto rows = fixture::numberedQuestions(3);
+        fixture::Question large;
+        large.id = 3000000000LL;
+        large.question = QStringLiteral("编号很大的题");
+        large.answer = QStringLiteral("B");
+        large.easyWrong = QStringLiteral("Y");
+        rows.push_back(large);
+        WindowFixture f(rows);
+        f.start();
+        TFrmMain& w = f.w();
+        w.StartWrongQuestionPractice(false);
+        QCOMPARE(f.cell(1), gridkeys::listCell(1, "3000000000"));
+        w.btnA->click();  // wrong, twice
+        w.btnC->click();
+        QCOMPARE(f.column("userAnswer", 3000000000LL), QStringLiteral("C"));
+        const std::vector<progress::AnswerRecord> history = progress::answerHistory();
+        QCOMPARE(history.size(), size_t(2));
+        QCOMPARE(history[1].questionId, 3000000000LL);
+        QCOMPARE(progress::answerFacts().at(0).questionId, 3000000000LL);
+
+        TFrmStatistics* s = openStatistics(f);
+        QCOMPARE(s->lblCoverage->text(),
+                 QStringLiteral("题库共4题，做过1题（25.0%），其中最近一次答对0题（占做过的0.0%）。"));
+        QCOMPARE(missedRows(s), (QStringList{"3000000000 2次"}));
+        s->btnYCTLX->click();
+        QCOMPARE(w.lblTestType->caption(), QStringLiteral("易错题练习"));
+        QCOMPARE(f.shown().last(), qMakePair(QStringLiteral("1"), QStringLiteral("3000000000")));
+        QVERIFY(f.boxes.empty());
     }
 };
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/WindowFixture.h"
 
 #include "platform/Translations.h"
@@ -59,7 +61,7 @@ QList<QPair<QString, QString>> WindowFixture::shown() const {
     return out;
 }
 
-std::optional<QString> WindowFixture::column(const char* name, int id) const {
+std::optional<QString> WindowFixture::column(const char* name, qint64 id) const {
     return fixture::readText(dir_.bank(), QStringLiteral("select %1 from tb_test where id=%2").arg(name).arg(id));
 }
 

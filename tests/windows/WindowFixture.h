@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One main window with its picture and About windows on a small fixture
 // bank in a temporary working directory. Message boxes, questions and opened
@@ -34,7 +36,7 @@ public:
     void clearShown() { spy_->clear(); }
 
     // Bank column of one question, or nothing for NULL.
-    std::optional<QString> column(const char* name, int id) const;
+    std::optional<QString> column(const char* name, qint64 id) const;
 
     // The cell of a display number.
     QString cell(int displayNo) const;
