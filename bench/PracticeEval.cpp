@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many answers each order of practice takes to get a simulated learner
 // ready for the exam: the smart practice's scheduler (the program's own
 // code) against sequential, random and chapter-by-chapter practice, on the
@@ -57,7 +59,7 @@ bool ready(const sim::Learner& learner, const sim::PaperDraw& papers, qint64 at,
     int failed = 0;
     for (int e = 0; e < kExams && failed <= kExams - kExamsToPass; ++e) {
         int score = 0;
-        for (int id : papers.draw(random)) score += std::bernoulli_distribution(learner.chance(id, at))(random);
+        for (qint64 id : papers.draw(random)) score += std::bernoulli_distribution(learner.chance(id, at))(random);
         failed += score < modes::kPassMark;
     }
     return failed <= kExams - kExamsToPass;
@@ -70,7 +72,7 @@ Outcome practise(sim::Strategy& strategy, sim::Learner& learner, const sim::Pape
         qint64 t = kStart + day * kDay;
         strategy.startSession(t);
         for (int i = 0; i < learner.pace(); ++i, t += kSecondsPerAnswer) {
-            const std::optional<int> id = strategy.next(t);
+            const std::optional<qint64> id = strategy.next(t);
             if (!id) break;
             strategy.answered(*id, learner.answer(*id, t, answers), t);
             ++o.answers;
@@ -132,7 +134,7 @@ int main(int argc, char** argv) {
     std::vector<int> before;
     for (int l = 0; l < learners; ++l) {
         const sim::Learner learner = drawLearner(l, false);
-        before.push_back(int(sim::expectedScore(bank, [&](int id) { return learner.chance(id, kStart); }) + 0.5));
+        before.push_back(int(sim::expectedScore(bank, [&](qint64 id) { return learner.chance(id, kStart); }) + 0.5));
     }
     std::printf("expected exam score before practice: median %.0f (25 %% %.0f, 75 %% %.0f)\n\n", quantile(before, 0.5),
                 quantile(before, 0.25), quantile(before, 0.75));
@@ -190,13 +192,13 @@ int main(int argc, char** argv) {
         sim::Learner learner = drawLearner(l, true);
         const std::unique_ptr<sim::Strategy> strategy = sim::adaptive(bank, learnerSeed(l) + 7, settings);
         std::mt19937_64 answerRandom(learnerSeed(l) + 11);
-        std::set<int> seen;
+        std::set<qint64> seen;
         int n = 0, repeated = 0, last = 0;
         for (int day = 0; day < 30; ++day) {
             qint64 t = kStart + day * kDay;
             strategy->startSession(t);
             for (int i = 0; i < 100; ++i, t += kSecondsPerAnswer) {
-                const std::optional<int> id = strategy->next(t);
+                const std::optional<qint64> id = strategy->next(t);
                 if (!id) break;
                 strategy->answered(*id, learner.answer(*id, t, answerRandom), t);
                 ++n;

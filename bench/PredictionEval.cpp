@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
             if (!s.prediction) return 1;
             const progress::ScorePrediction& p = *s.prediction;
 
-            const double truth = sim::expectedScore(built, [&](int id) { return learner.knows.at(id); });
+            const double truth = sim::expectedScore(built, [&](qint64 id) { return learner.knows.at(id); });
             const modes::Paper paper = modes::drawPaper(rows.rows, random);
             int exam = 0;
             for (const QString& id : paper.ids) exam += std::bernoulli_distribution(learner.knows.at(id.toInt()))(random);

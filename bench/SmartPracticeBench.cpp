@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smart practice on a history of 100,000 answers: what the window waits
 // for when the practice starts and after each answer.
 #include "WindowBenchMain.h"
@@ -49,7 +51,7 @@ void BM_ChooseOneMore(benchmark::State& state) {
     for (const progress::AnswerFact& a : progress::answerFacts()) scheduler.note(a);
     // A month later, when many questions are worth asking again.
     qint64 t = tomorrow() + 30 * 86400;
-    std::vector<int> ahead = scheduler.choose(t, progress::kQuestionsAhead);
+    std::vector<qint64> ahead = scheduler.choose(t, progress::kQuestionsAhead);
     for (auto _ : state) {
         t += 30;
         if (ahead.empty()) {  // all answered right today: the next evening
@@ -59,8 +61,8 @@ void BM_ChooseOneMore(benchmark::State& state) {
         cpu::releaseVectorRegisters();
         scheduler.note({ahead.front(), true, t});
         ahead.erase(ahead.begin());
-        const std::vector<int> more =
-            scheduler.choose(t, 1, std::unordered_set<int>(ahead.begin(), ahead.end()));
+        const std::vector<qint64> more =
+            scheduler.choose(t, 1, std::unordered_set<qint64>(ahead.begin(), ahead.end()));
         ahead.insert(ahead.end(), more.begin(), more.end());
     }
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/SimBank.h"
 
 #include "progress/StatisticsSource.h"
@@ -27,7 +29,7 @@ double guessChance(bool choice) { return choice ? 0.25 : 0.5; }
 
 double logistic(double x) { return 1 / (1 + std::exp(-x)); }
 
-double expectedScore(const Bank& bank, const std::function<double(int id)>& chance) {
+double expectedScore(const Bank& bank, const std::function<double(qint64 id)>& chance) {
     std::map<std::pair<int, bool>, std::pair<double, int>> sums;  // (chapter, choice) -> (sum, questions)
     for (const progress::BankQuestion& q : bank.questions) {
         auto& s = sums[{q.chapter, q.choice}];
@@ -46,7 +48,7 @@ double expectedScore(const Bank& bank, const std::function<double(int id)>& chan
 
 PaperDraw::PaperDraw(const Bank& bank) {
     std::map<std::pair<int, bool>, Pool> pools;
-    for (const modes::PaperRow& row : bank.rows.rows) pools[{row.chapter, row.choice}].ids.push_back(row.id.toInt());
+    for (const modes::PaperRow& row : bank.rows.rows) pools[{row.chapter, row.choice}].ids.push_back(row.id.toLongLong());
     for (const auto& [chapter, share] : bank.plan.chapters) {
         pools[{chapter, false}].seats = share.judge;
         pools[{chapter, true}].seats = share.choice;
@@ -54,10 +56,10 @@ PaperDraw::PaperDraw(const Bank& bank) {
     for (auto& [key, pool] : pools) pools_.push_back(std::move(pool));
 }
 
-std::vector<int> PaperDraw::draw(std::mt19937_64& random) const {
-    std::vector<int> paper;
+std::vector<qint64> PaperDraw::draw(std::mt19937_64& random) const {
+    std::vector<qint64> paper;
     for (const Pool& pool : pools_) {
-        std::vector<int> ids = pool.ids;  // each draw from the same order, whatever was drawn before
+        std::vector<qint64> ids = pool.ids;  // each draw from the same order, whatever was drawn before
         for (int i = 0; i < pool.seats; ++i) {  // the first `seats` of a partial shuffle
             std::uniform_int_distribution<size_t> pick(i, ids.size() - 1);
             std::swap(ids[i], ids[pick(random)]);

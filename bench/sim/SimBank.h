@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the evaluations on simulated learners share: the built bank, read by
 // the program's own code from a copy in a temporary folder, with the exam
@@ -31,18 +33,18 @@ double logistic(double x);
 
 // The exam score to expect from each question's chance of a right answer
 // (by question id): each chapter and kind's seats times its mean chance.
-double expectedScore(const Bank& bank, const std::function<double(int id)>& chance);
+double expectedScore(const Bank& bank, const std::function<double(qint64 id)>& chance);
 
 // Papers drawn by the exam's rules: the plan's seats of each chapter and
 // kind, the questions of each drawn uniformly at random.
 class PaperDraw {
 public:
     explicit PaperDraw(const Bank& bank);
-    std::vector<int> draw(std::mt19937_64& random) const;
+    std::vector<qint64> draw(std::mt19937_64& random) const;
 
 private:
     struct Pool {
-        std::vector<int> ids;
+        std::vector<qint64> ids;
         int seats = 0;
     };
     std::vector<Pool> pools_;

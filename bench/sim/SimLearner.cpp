@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/SimLearner.h"
 
 #include <algorithm>
@@ -24,9 +26,6 @@ Learner::Learner(const Bank& bank, const std::vector<double>& difficulties, std:
     pace_ = paces(random);
 
     std::map<std::pair<int, bool>, double> offset;
-    int most = 0;
-    for (const progress::BankQuestion& q : bank.questions) most = std::max(most, q.id);
-    slot_.assign(most + 1, -1);
     for (size_t i = 0; i < bank.questions.size(); ++i) {
         const progress::BankQuestion& b = bank.questions[i];
         auto [it, fresh] = offset.try_emplace({b.chapter, b.choice}, 0.0);
@@ -46,13 +45,13 @@ double Learner::recall(const Question& q, qint64 t) const {
     return std::exp2(-std::max<qint64>(0, t - q.lastAt) / 86400.0 / q.halfLife);
 }
 
-double Learner::chance(int id, qint64 t) const {
+double Learner::chance(qint64 id, qint64 t) const {
     const Question& q = question(id);
     const double guess = guessChance(q.choice);
     return guess + (1 - guess) * recall(q, t);
 }
 
-double Learner::gainOfAnswer(int id, qint64 t, double days) const {
+double Learner::gainOfAnswer(qint64 id, qint64 t, double days) const {
     const Question& q = question(id);
     if (q.knownBefore) return 0;
     const double guess = guessChance(q.choice);
@@ -67,7 +66,7 @@ double Learner::gainOfAnswer(int id, qint64 t, double days) const {
     return (1 - guess) * (with - without);
 }
 
-bool Learner::answer(int id, qint64 t, std::mt19937_64& random) {
+bool Learner::answer(qint64 id, qint64 t, std::mt19937_64& random) {
     Question& q = questions_.at(slot_.at(id));
     const double r = recall(q, t);
     const bool recalled = std::bernoulli_distribution(r)(random);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A simulated learner who learns and forgets, for the evaluation of practice
 // orders. Every figure here is hidden from the practice being evaluated: it
@@ -26,6 +28,7 @@
 
 #include <QtGlobal>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 namespace sim {
@@ -51,13 +54,13 @@ public:
     int pace() const { return pace_; }
     // The learner answers question id at time t (Unix seconds), then reads
     // the right answer. Returns whether the answer was right.
-    bool answer(int id, qint64 t, std::mt19937_64& random);
+    bool answer(qint64 id, qint64 t, std::mt19937_64& random);
     // The chance of a right answer at time t, with no practice until then.
-    double chance(int id, qint64 t) const;
-    bool knewBefore(int id) const { return question(id).knownBefore; }
+    double chance(qint64 id, qint64 t) const;
+    bool knewBefore(qint64 id) const { return question(id).knownBefore; }
     // What answering question id at t adds to the chance of a right answer
     // `days` later, by the learner's hidden memory.
-    double gainOfAnswer(int id, qint64 t, double days) const;
+    double gainOfAnswer(qint64 id, qint64 t, double days) const;
 
 private:
     struct Question {
@@ -67,11 +70,11 @@ private:
         double halfLife = 0;  // 0: never practised
         qint64 lastAt = 0;
     };
-    const Question& question(int id) const { return questions_.at(slot_.at(id)); }
+    const Question& question(qint64 id) const { return questions_.at(slot_.at(id)); }
     double recall(const Question& q, qint64 t) const;
 
     std::vector<Question> questions_;
-    std::vector<int> slot_;  // question id -> position
+    std::unordered_map<qint64, int> slot_;  // question id -> position
     int pace_ = 0;
 };
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/Strategies.h"
 
 #include <map>
@@ -13,11 +15,11 @@ public:
         for (const progress::BankQuestion& q : bank.questions) ids_.push_back(q.id);
     }
     std::string name() const override { return "sequential"; }
-    std::optional<int> next(qint64) override { return ids_[position_++ % ids_.size()]; }
-    void answered(int, bool, qint64) override {}
+    std::optional<qint64> next(qint64) override { return ids_[position_++ % ids_.size()]; }
+    void answered(qint64, bool, qint64) override {}
 
 private:
-    std::vector<int> ids_;
+    std::vector<qint64> ids_;
     size_t position_ = 0;
 };
 
@@ -27,26 +29,26 @@ public:
         for (const progress::BankQuestion& q : bank.questions) ids_.push_back(q.id);
     }
     std::string name() const override { return "random"; }
-    std::optional<int> next(qint64) override {
+    std::optional<qint64> next(qint64) override {
         return ids_[std::uniform_int_distribution<size_t>(0, ids_.size() - 1)(random_)];
     }
-    void answered(int, bool, qint64) override {}
+    void answered(qint64, bool, qint64) override {}
 
 private:
-    std::vector<int> ids_;
+    std::vector<qint64> ids_;
     std::mt19937_64 random_;
 };
 
 class ChapterByChapter : public Strategy {
 public:
     explicit ChapterByChapter(const Bank& bank) {
-        std::map<int, std::vector<int>> chapters;
+        std::map<int, std::vector<qint64>> chapters;
         for (const progress::BankQuestion& q : bank.questions) chapters[q.chapter].push_back(q.id);
         for (auto& [chapter, ids] : chapters) chapters_.push_back(std::move(ids));
     }
     std::string name() const override { return "chapter by chapter"; }
-    std::optional<int> next(qint64) override { return chapters_[chapter_][position_]; }
-    void answered(int, bool right, qint64) override {
+    std::optional<qint64> next(qint64) override { return chapters_[chapter_][position_]; }
+    void answered(qint64, bool right, qint64) override {
         right_ += right;
         if (++position_ < chapters_[chapter_].size()) return;
         if (right_ >= 0.9 * chapters_[chapter_].size()) chapter_ = (chapter_ + 1) % chapters_.size();
@@ -55,7 +57,7 @@ public:
     }
 
 private:
-    std::vector<std::vector<int>> chapters_;
+    std::vector<std::vector<qint64>> chapters_;
     size_t chapter_ = 0;
     size_t position_ = 0;
     int right_ = 0;
@@ -67,12 +69,12 @@ public:
         for (const progress::BankQuestion& q : bank.questions) unseen_.push_back(q.id);
     }
     std::string name() const override { return "Leitner"; }
-    std::optional<int> next(qint64 now) override {
+    std::optional<qint64> next(qint64 now) override {
         if (!due_.empty() && due_.begin()->first <= now) return due_.begin()->second;
         if (position_ < unseen_.size()) return unseen_[position_];
         return std::nullopt;  // nothing due, nothing new: done for the day
     }
-    void answered(int id, bool right, qint64 at) override {
+    void answered(qint64 id, bool right, qint64 at) override {
         static constexpr int kDays[] = {1, 3, 7, 21, 60};
         if (position_ < unseen_.size() && unseen_[position_] == id) ++position_;
         for (auto it = due_.begin(); it != due_.end(); ++it)
@@ -86,10 +88,10 @@ public:
     }
 
 private:
-    std::vector<int> unseen_;
+    std::vector<qint64> unseen_;
     size_t position_ = 0;
-    std::map<int, int> box_;
-    std::multiset<std::pair<qint64, int>> due_;
+    std::map<qint64, int> box_;
+    std::multiset<std::pair<qint64, qint64>> due_;
 };
 
 class Adaptive : public Strategy {
@@ -101,11 +103,11 @@ public:
         ahead_.clear();
         topUp(now);
     }
-    std::optional<int> next(qint64) override {
+    std::optional<qint64> next(qint64) override {
         if (ahead_.empty()) return std::nullopt;
         return ahead_.front();
     }
-    void answered(int id, bool right, qint64 at) override {
+    void answered(qint64 id, bool right, qint64 at) override {
         ahead_.pop_front();
         scheduler_.note({id, right, at});
         topUp(at);
@@ -113,12 +115,12 @@ public:
 
 private:
     void topUp(qint64 now) {
-        const std::unordered_set<int> queued(ahead_.begin(), ahead_.end());
-        for (int id : scheduler_.choose(now, progress::kQuestionsAhead - static_cast<int>(ahead_.size()), queued))
+        const std::unordered_set<qint64> queued(ahead_.begin(), ahead_.end());
+        for (qint64 id : scheduler_.choose(now, progress::kQuestionsAhead - static_cast<int>(ahead_.size()), queued))
             ahead_.push_back(id);
     }
     progress::PracticeScheduler scheduler_;
-    std::deque<int> ahead_;
+    std::deque<qint64> ahead_;
 };
 
 class SeeingHiddenMemory : public Strategy {
@@ -127,20 +129,20 @@ public:
         for (const progress::BankQuestion& q : bank.questions) ids_.push_back(q.id);
     }
     std::string name() const override { return "seeing the hidden memory"; }
-    std::optional<int> next(qint64 now) override {
-        int best = ids_.front();
+    std::optional<qint64> next(qint64 now) override {
+        qint64 best = ids_.front();
         double most = -1;
-        for (int id : ids_) {
+        for (qint64 id : ids_) {
             const double gain = learner_.gainOfAnswer(id, now, 1.0);
             if (gain > most) most = gain, best = id;
         }
         return best;
     }
-    void answered(int, bool, qint64) override {}
+    void answered(qint64, bool, qint64) override {}
 
 private:
     const Learner& learner_;
-    std::vector<int> ids_;
+    std::vector<qint64> ids_;
 };
 
 }  // namespace

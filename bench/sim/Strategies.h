@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The orders of practice the evaluation compares, each as a learner would
 // follow it with the program: what to answer next, and what it learns from
@@ -22,8 +24,8 @@ public:
     // A day's practice begins.
     virtual void startSession(qint64) {}
     // The question to answer next, or nothing when the practice has none.
-    virtual std::optional<int> next(qint64 now) = 0;
-    virtual void answered(int id, bool right, qint64 at) = 0;
+    virtual std::optional<qint64> next(qint64 now) = 0;
+    virtual void answered(qint64 id, bool right, qint64 at) = 0;
 };
 
 // "顺序练习": the bank in id order, going on where the last day ended, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/VectorRegisters.h"
 
 #if defined(__x86_64__) || defined(__i386__)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Some code the window system runs (drawing, fonts) leaves the upper halves
 // of the processor's vector registers in use. On processors with AVX every

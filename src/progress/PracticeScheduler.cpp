@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/PracticeScheduler.h"
 
 #include "modes/ExamPaper.h"
@@ -23,7 +25,7 @@ double daysBetween(qint64 from, qint64 to) { return std::max<qint64>(0, to - fro
 struct Candidate {
     double worth = 0;
     std::uint64_t tieKey = 0;
-    int id = 0;
+    qint64 id = 0;
     bool operator<(const Candidate& other) const {
         return worth != other.worth ? worth > other.worth : tieKey < other.tieKey;
     }
@@ -138,7 +140,7 @@ double PracticeScheduler::knownBefore(const Question& q, double background) cons
     return background / (background + (1 - background) * q.rightIfUnknown);
 }
 
-double PracticeScheduler::chance(int id, qint64 now) const {
+double PracticeScheduler::chance(qint64 id, qint64 now) const {
     const auto it = index_.find(id);
     if (it == index_.end()) return 0;
     const Question& q = questions_[it->second];
@@ -178,13 +180,13 @@ double PracticeScheduler::gainOfUnseen(int group, double background) const {
            recall::retrievability(settings_.horizonDays, recall::afterFirstReading().stability);
 }
 
-std::vector<int> PracticeScheduler::choose(qint64 now, int count, const std::unordered_set<int>& leaveOut) const {
-    std::vector<int> chosen;
+std::vector<qint64> PracticeScheduler::choose(qint64 now, int count, const std::unordered_set<qint64>& leaveOut) const {
+    std::vector<qint64> chosen;
     if (count <= 0) return chosen;
     const std::vector<GroupRate> rates = groupRates();
     const qint64 today = dayOf(now);
 
-    std::vector<std::pair<qint64, int>> relearn;  // (time of the wrong answer, id)
+    std::vector<std::pair<qint64, qint64>> relearn;  // (time of the wrong answer, id)
     std::vector<Candidate> seen;
     std::vector<std::vector<Candidate>> unseen(groups_.size());  // by tie key
     for (const Question& q : questions_) {

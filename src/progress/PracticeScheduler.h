@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which questions to practise next, from the history of answers. Nothing
 // here reads a file or a clock: the time and the seed come from the caller.
@@ -68,11 +70,11 @@ public:
 
     // The estimated chance of a right answer at `now` (Unix time, seconds);
     // 0 for a question not in the bank.
-    double chance(int id, qint64 now) const;
+    double chance(qint64 id, qint64 now) const;
 
     // Up to `count` questions to ask from `now` on, first the first, none of
     // `leaveOut`; fewer, or none, when no other question is worth asking.
-    std::vector<int> choose(qint64 now, int count, const std::unordered_set<int>& leaveOut = {}) const;
+    std::vector<qint64> choose(qint64 now, int count, const std::unordered_set<qint64>& leaveOut = {}) const;
 
     const SchedulerSettings& settings() const { return settings_; }
 
@@ -86,7 +88,7 @@ private:
         int firstRight = 0;    // of those, right on the first answer
     };
     struct Question {
-        int id = 0;
+        qint64 id = 0;
         int group = 0;
         std::uint64_t tieKey = 0;
         bool seen = false;
@@ -122,7 +124,7 @@ private:
 
     std::vector<Group> groups_;
     std::vector<Question> questions_;
-    std::unordered_map<int, int> index_;  // question id -> position in questions_
+    std::unordered_map<qint64, int> index_;  // question id -> position in questions_
     int utcOffset_ = 0;
     SchedulerSettings settings_;
 };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How well the learner remembers one question between its answers: the
 // spaced-repetition memory model FSRS-5 with its published default weights

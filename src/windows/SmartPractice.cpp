@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/SmartPractice.h"
 
 #include "core/Clock.h"
@@ -27,7 +29,7 @@ SmartPractice::Opening SmartPractice::open() {
     cpu::releaseVectorRegisters();
     scheduler_.emplace(bank, now.offsetFromUtc(), practice::randomGenerator()());
     for (const progress::AnswerFact& answer : history) scheduler_->note(answer);
-    for (int id : scheduler_->choose(now.toSecsSinceEpoch(), progress::kQuestionsAhead)) opening.ids << QString::number(id);
+    for (qint64 id : scheduler_->choose(now.toSecsSinceEpoch(), progress::kQuestionsAhead)) opening.ids << QString::number(id);
     return opening;
 }
 
@@ -45,7 +47,7 @@ void SmartPractice::answerGiven(const gridkeys::Key& key, bool right) {
     if (!running_ || !scheduler_) return;
     const qint64 now = clocks::wallNow().toSecsSinceEpoch();
     cpu::releaseVectorRegisters();
-    scheduler_->note({key.id.toInt(), right, now});
+    scheduler_->note({key.id.toLongLong(), right, now});
 
     const int answered = key.displayNo.toInt();
     const int length = listLength();
@@ -53,15 +55,15 @@ void SmartPractice::answerGiven(const gridkeys::Key& key, bool right) {
     if (answered < 1 || missing <= 0) return;
     // The questions still waiting ahead are not chosen twice; those answered
     // in this practice already have a stored answer.
-    std::unordered_set<int> ahead, answeredBefore;
+    std::unordered_set<qint64> ahead, answeredBefore;
     for (int d = 1; d <= length; ++d) {
         const QString cell = cellAt(d);
         const bool marked = cell.contains(gridkeys::kRight) || cell.contains(gridkeys::kWrong);
-        const int id = gridkeys::listReading(gridkeys::removeMarks(cell)).id.toInt();
+        const qint64 id = gridkeys::listReading(gridkeys::removeMarks(cell)).id.toLongLong();
         if (marked) answeredBefore.insert(id);
         else if (d > answered) ahead.insert(id);
     }
-    const std::vector<int> chosen = scheduler_->choose(now, missing, ahead);
+    const std::vector<qint64> chosen = scheduler_->choose(now, missing, ahead);
     if (chosen.empty()) return;
     const int last = length + static_cast<int>(chosen.size());
     // Room for the new questions and the blank cell after them (new rows come empty).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The smart practice ("智能练习") in the main window: a list mode whose
 // questions the scheduler (progress/PracticeScheduler.h) chooses from the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smart practice's choice of questions on hand-made histories.
 #include "progress/PracticeScheduler.h"
 
@@ -36,20 +38,20 @@ PracticeScheduler scheduler(const std::vector<AnswerFact>& history, std::uint64_
 }
 
 // Every question of the bank answered right on each of the days before now.
-std::vector<AnswerFact> allRight(const std::vector<int>& daysAgo) {
+std::vector<AnswerFact> allRight(const std::vector<qint64>& daysAgo) {
     std::vector<AnswerFact> history;
     for (int d : daysAgo)
         for (const BankQuestion& q : kBank) history.push_back({q.id, true, kNow - d * kDay + q.id * 30});
     return history;
 }
 
-bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool contains(const std::vector<qint64>& ids, qint64 id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 // The first time from `from` on, in steps of ten minutes, at which `id` is
 // the question chosen first; 0 when not within `days`.
-qint64 firstChosenAt(const PracticeScheduler& s, int id, qint64 from, int days) {
+qint64 firstChosenAt(const PracticeScheduler& s, qint64 id, qint64 from, int days) {
     for (qint64 t = from; t < from + days * kDay; t += 10 * kMinute) {
-        const std::vector<int> first = s.choose(t, 1);
+        const std::vector<qint64> first = s.choose(t, 1);
         if (!first.empty() && first.front() == id) return t;
     }
     return 0;
@@ -103,7 +105,7 @@ TEST(PracticeScheduler, WhatTheHistoryShowsIsKnownIsNotAskedToday) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Room for every question: what is left out is not worth asking.
-        const std::vector<int> chosen = scheduler(c.history).choose(kNow, 1000);
+        const std::vector<qint64> chosen = scheduler(c.history).choose(kNow, 1000);
         EXPECT_EQ(contains(chosen, 3), c.asked);
         EXPECT_EQ(chosen.size(), c.asked ? kBank.size() : kBank.size() - 1);
     }
@@ -122,17 +124,17 @@ TEST(PracticeScheduler, AChapterNeverAnsweredIsReachedFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "chapter " << c.answeredChapter << (c.halfRight ? ", half right" : ""));
         std::vector<AnswerFact> history;
-        std::set<int> answered;
+        std::set<qint64> answered;
         for (const BankQuestion& q : questions)
             if (q.chapter == c.answeredChapter && q.id % 6 != 0) {
                 history.push_back({q.id, !c.halfRight || q.id % 2 == 0, kNow - 2 * kDay + q.id});
                 answered.insert(q.id);
             }
-        std::vector<int> unseen;
-        for (int id : scheduler(history, 1, questions).choose(kNow, 200))
+        std::vector<qint64> unseen;
+        for (qint64 id : scheduler(history, 1, questions).choose(kNow, 200))
             if (!answered.count(id)) unseen.push_back(id);
         ASSERT_GE(unseen.size(), 10u);
-        auto fromOther = [&](int id) { return questions[id - 1].chapter != c.answeredChapter; };
+        auto fromOther = [&](qint64 id) { return questions[id - 1].chapter != c.answeredChapter; };
         EXPECT_TRUE(fromOther(unseen.front()));
         EXPECT_GE(std::count_if(unseen.begin(), unseen.begin() + 10, fromOther), 8);
     }
@@ -148,9 +150,9 @@ TEST(PracticeScheduler, TheFirstChoiceSpreadsOverTheChapters) {
         for (int kind = 0; kind < 2; ++kind)
             for (int i = 0; i < sizes[c][kind]; ++i)
                 questions.push_back({static_cast<int>(questions.size()) + 1, kind == 1, c + 1, {}, {}});
-    const std::vector<int> chosen = scheduler({}, 1, questions).choose(kNow, progress::kQuestionsAhead);
+    const std::vector<qint64> chosen = scheduler({}, 1, questions).choose(kNow, progress::kQuestionsAhead);
     std::set<int> chapters;
-    for (int id : chosen) chapters.insert(questions[id - 1].chapter);
+    for (qint64 id : chosen) chapters.insert(questions[id - 1].chapter);
     EXPECT_EQ(chapters.size(), 4u);
 }
 
@@ -159,7 +161,7 @@ TEST(PracticeScheduler, TheSameHistoryAndSeedGiveTheSameChoice) {
     std::mt19937 random(42);
     for (int i = 0; i < 300; ++i)  // questions 1 to 70 over 20 days; 71 to 100 never answered
         history.push_back({static_cast<int>(random() % 70) + 1, random() % 3 != 0, kNow - 20 * kDay + i * 5000});
-    const std::vector<int> chosen = scheduler(history, 5).choose(kNow, 40);
+    const std::vector<qint64> chosen = scheduler(history, 5).choose(kNow, 40);
     EXPECT_EQ(chosen.size(), 40u);
     EXPECT_EQ(scheduler(history, 5).choose(kNow, 40), chosen);
     // The seed orders only questions of the same worth, such as those never answered.
@@ -174,13 +176,13 @@ TEST(PracticeScheduler, ALearnerWhoKnowsEverythingIsNotKeptAnswering) {
 
 TEST(PracticeScheduler, LeavesOutTheQuestionsAheadAndChoosesEachOnce) {
     const PracticeScheduler s = scheduler({});
-    const std::vector<int> first = s.choose(kNow, 30);
-    const std::unordered_set<int> ahead(first.begin(), first.end());
+    const std::vector<qint64> first = s.choose(kNow, 30);
+    const std::unordered_set<qint64> ahead(first.begin(), first.end());
     EXPECT_EQ(ahead.size(), first.size());
-    const std::vector<int> more = s.choose(kNow, 1000, ahead);
+    const std::vector<qint64> more = s.choose(kNow, 1000, ahead);
     EXPECT_EQ(more.size(), kBank.size() - first.size());
-    for (int id : more) EXPECT_FALSE(ahead.count(id)) << id;
-    EXPECT_EQ(std::set<int>(more.begin(), more.end()).size(), more.size());
+    for (qint64 id : more) EXPECT_FALSE(ahead.count(id)) << id;
+    EXPECT_EQ(std::set<qint64>(more.begin(), more.end()).size(), more.size());
     EXPECT_TRUE(s.choose(kNow, 0).empty());
 }
 
@@ -188,9 +190,9 @@ TEST(PracticeScheduler, SeatsOnThePaperWeighTheQuestions) {
     // One chapter of 100 true/false and 60 choice questions: the paper's 60
     // choice seats give each choice question 2.5 times the weight.
     const std::vector<BankQuestion> questions = bank(1, 100, 60);
-    const std::vector<int> chosen = scheduler({}, 1, questions).choose(kNow, 10);
+    const std::vector<qint64> chosen = scheduler({}, 1, questions).choose(kNow, 10);
     ASSERT_EQ(chosen.size(), 10u);
-    for (int id : chosen) EXPECT_TRUE(questions[id - 1].choice) << id;
+    for (qint64 id : chosen) EXPECT_TRUE(questions[id - 1].choice) << id;
 }
 
 TEST(PracticeScheduler, ChanceFollowsTheAnswers) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory of one question against figures computed apart from the
 // program by recall_reference.py from the model's published equations.
 #include "progress/RecallModel.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Velomark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The figures RecallModelTest.cpp expects, computed apart from the program
 from the published equations of the memory model FSRS-5 and its default
 weights, in plain Python: the forgetting curve, the first memory, the memory

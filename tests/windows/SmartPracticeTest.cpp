@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velomark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smart practice in the main window: its menu entry, the rules of a list
 // mode, the list topped up as the learner answers, the answers stored in the
 // bank and the history, the wrong-question book left as it is.
