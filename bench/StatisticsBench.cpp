@@ -5,10 +5,10 @@
 // the history switched off in the same run.
 #include "WindowBenchMain.h"
 #include "progress/AnswerHistory.h"
+#include "progress/AnswerHistoryKeeper.h"
 #include "progress/ExamRecords.h"
 #include "progress/ScorePrediction.h"
 #include "progress/StatisticsSource.h"
-#include "windows/AnswerHistoryKeeper.h"
 #include "windows/MainFrm.h"
 #include "windows/StatisticsFrm.h"
 

@@ -1,16 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Velomark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bank's query path and result-table reading over any database file: the
-// bytes become drv2013.db in a private working directory, then the program's
-// own statements run on it through the store.
+// The bank's procedures over any database file: the bytes become drv2013.db
+// in a private working directory, then the store's own functions run on it,
+// as the main window, the list modes and the figures call them.
 #include "sqlite/SqliteError.h"
+#include "store/BankColumns.h"
+#include "store/BankLists.h"
+#include "store/BankWriteCheck.h"
 #include "store/DrvPublic.h"
-#include "store/SQLiteHelper.h"
+#include "store/Questions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -23,21 +27,26 @@ void writeBank(const std::uint8_t* data, std::size_t size) {
     file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
 }
 
-// What showing a question reads, each column on its own so that one missing
-// column does not hide the others.
-void readQuestion(const sqlite::ResultTable& table) {
-    (void)table.rowCount();
-    for (const char* name : {"testType", "testCategory", "question", "optionA", "optionB", "optionC", "optionD",
-                             "Answer", "userAnswer", "frequency"}) {
-        try {
-            (void)table.valueAsText(table.columnIndex(QLatin1String(name)));
-        } catch (const sqlite::DbError&) {
-        }
-    }
+// Runs one call; the bank's failures are expected, any other error is not.
+void tolerate(const std::function<void()>& call) {
     try {
-        if (const QByteArray* pic = table.valueAsBytes(table.columnIndex(QStringLiteral("pic")))) (void)pic->size();
+        call();
     } catch (const sqlite::DbError&) {
     }
+}
+
+// What showing a question reads, each column on its own so that one missing
+// column does not hide the others.
+void showQuestion() {
+    const std::optional<store::QuestionRow> row = store::readQuestion(QStringLiteral("1"));
+    if (!row) return;
+    for (const char* name : {"testType", "testCategory", "question", "optionA", "optionB", "optionC", "optionD",
+                             "Answer", "userAnswer", "frequency"})
+        tolerate([&] { (void)row->text(QLatin1String(name)); });
+    tolerate([&] { (void)row->optionalText(QStringLiteral("explain")); });
+    tolerate([&] {
+        if (const QByteArray* pic = row->picture()) (void)pic->size();
+    });
 }
 
 }  // namespace
@@ -52,20 +61,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     writeBank(data, size);
-    try {
-        readQuestion(*QueryBank(QStringLiteral("select * from tb_test where id= 1")));
-    } catch (const sqlite::DbError&) {
-    }
-    try {
-        const auto list = QueryBank(QStringLiteral("select * from tb_test where easyWrong='Y' order by id"));
-        for (int r = 0; r < list->rowCount(); ++r)
-            for (int c = 0; c < list->columnCount(); ++c) (void)list->textAt(r, c);
-    } catch (const sqlite::DbError&) {
-    }
-    try {
-        (void)ExecBankSQL(QStringLiteral("update tb_test set userAnswer='对' where id=1"));
+    tolerate(showQuestion);
+    tolerate([] { (void)store::wrongQuestionIds(); });
+    tolerate([] {
+        if (store::hasColumn(QStringLiteral("chapter"))) {
+            (void)store::chapterCounts();
+            (void)store::chapterIds(1);
+            (void)store::paperQuestions();
+        }
+    });
+    tolerate([] {
+        if (store::hasColumn(QStringLiteral("topics"))) (void)store::questionTopics();
+    });
+    tolerate([] { (void)store::figureQuestions(); });
+    tolerate([] {
+        (void)store::storeAnswer(QStringLiteral("1"), QStringLiteral("对"));
+        (void)SetEasyWrong(QStringLiteral("1"));
+        (void)bankTakesWrites();
         (void)ClearUserAnswers();
-    } catch (const sqlite::DbError&) {
-    }
+    });
     return 0;
 }

@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Velomark developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages Velomark needs to build, run and test, when any
-# is missing. Uses sudo when not run as root.
+# Installs the Debian packages Velomark needs, when any is missing. Uses sudo
+# when not run as root.
+#   scripts/deps.sh run    what building and running the program needs
+#   scripts/deps.sh test   that, and what building and running every test needs
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
+# dpkg-dev: the build takes its hardening flags from dpkg-buildflags;
+# python3: the build makes the packages' copyright file and changelog.
+run_packages=(
+  build-essential cmake pkg-config dpkg-dev python3
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-charts-dev libqt6charts6 libqt6opengl6-dev
   libsqlite3-dev libjpeg-dev
-  libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-arphic-ukai qt6-translations-l10n
-  xvfb xauth xdotool imagemagick sqlite3 file desktop-file-utils appstream dpkg-dev
-  lintian reuse groff man-db
-  python3 clang libclang-rt-14-dev llvm
 )
+test_packages=(
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool imagemagick sqlite3 file desktop-file-utils appstream
+  lintian reuse groff man-db
+  clang libclang-rt-dev llvm
+)
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 
+#include "platform/ErrorBox.h"
+
 #include <QCryptographicHash>
 #include <QFile>
-#include <QLocalSocket>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -19,20 +20,24 @@ const QByteArray kShowAnswer = "ok\n";
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& bankPath, QObject* parent) : QObject(parent), path_(bankPath) {
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = server_.nextPendingConnection()) {
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-                if (!peer->canReadLine()) return;
-                if (peer->readLine() == kShowRequest) {
-                    emit showRequested();
-                    peer->write(kShowAnswer);
-                    peer->flush();
-                }
-                peer->disconnectFromServer();
-            });
-        }
-    });
+    connect(&server_, &QLocalServer::newConnection, this, [this] { errorbox::guarded([this] { takeConnections(); }); });
+}
+
+void SingleInstance::takeConnections() {
+    while (QLocalSocket* peer = server_.nextPendingConnection()) {
+        connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { errorbox::guarded([&] { answer(peer); }); });
+    }
+}
+
+void SingleInstance::answer(QLocalSocket* peer) {
+    if (!peer->canReadLine()) return;
+    if (peer->readLine() == kShowRequest) {
+        emit showRequested();
+        peer->write(kShowAnswer);
+        peer->flush();
+    }
+    peer->disconnectFromServer();
 }
 
 SingleInstance::~SingleInstance() {

@@ -13,6 +13,7 @@
 // socket named after the file's device and inode lets a second start ask the
 // first copy to come to the front.
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -54,6 +55,9 @@ private:
         quint64 device = 0;
         quint64 inode = 0;
     };
+    // Answers the later starts that connected: a request to come to the front.
+    void takeConnections();
+    void answer(QLocalSocket* peer);
 
     QString path_;
     int fd_ = -1;  // open, and locked, while this copy is the first

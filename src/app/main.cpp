@@ -41,10 +41,13 @@ int main(int argc, char** argv) {
 
     ProgramWindows windows;
     TFrmMain& main = windows.main;
-    QObject::connect(&guard, &SingleInstance::showRequested, &main, [&main] { bringToFront(&main); });
+    QObject::connect(&guard, &SingleInstance::showRequested, &main,
+                     [&main] { errorbox::guarded([&] { bringToFront(&main); }); });
 
     main.show();
     if (!upgraded.isEmpty())
-        QTimer::singleShot(0, &main, [upgraded] { errorbox::show(errorbox::Icon::Information, upgraded); });
+        QTimer::singleShot(0, &main, [upgraded] {
+            errorbox::guarded([&] { errorbox::show(errorbox::Icon::Information, upgraded); });
+        });
     return app.exec();
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/ExamPaper.h"
 
-#include "modes/BankColumns.h"
-#include "store/SQLiteHelper.h"
+#include "store/BankColumns.h"
+#include "store/BankLists.h"
 
 #include <algorithm>
 
@@ -135,16 +135,14 @@ Paper drawPaper(const std::vector<PaperRow>& rows, std::mt19937_64& random) {
 }
 
 PaperRows readPaperRows() {
-    if (!bankHasColumn(QStringLiteral("chapter")))
+    if (!store::hasColumn(QStringLiteral("chapter")))
         return {{}, QStringLiteral("这个题库没有章节信息（缺少 chapter 列），不能按各章比例组成模拟试卷。")};
-    const auto table =
-        QueryBank(QStringLiteral("select id, testType, chapter from tb_test where chapter is not null order by id"));
     PaperRows out;
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (const store::PaperQuestion& q : store::paperQuestions()) {
         bool ok = false;
-        const int chapter = table->textAt(r, 2).trimmed().toInt(&ok);
+        const int chapter = q.chapter.trimmed().toInt(&ok);
         if (!ok) continue;
-        out.rows.push_back({table->textAt(r, 0), table->textAt(r, 1) == QLatin1String("1"), chapter});
+        out.rows.push_back({q.id, q.testType == QLatin1String("1"), chapter});
     }
     return out;
 }

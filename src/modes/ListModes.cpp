@@ -3,8 +3,8 @@
 #include "modes/ListModes.h"
 
 #include "core/Topics.h"
-#include "modes/BankColumns.h"
-#include "store/SQLiteHelper.h"
+#include "store/BankColumns.h"
+#include "store/BankLists.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -35,14 +35,12 @@ QString chapterName(int chapter) {
 QString chapterCaption(int chapter) { return QStringLiteral("章节练习") + QString::number(chapter); }
 
 ChoiceList chapterChoices() {
-    if (!bankHasColumn(QStringLiteral("chapter"))) return {{}, kChapterMissing};
+    if (!store::hasColumn(QStringLiteral("chapter"))) return {{}, kChapterMissing};
     std::map<int, int> counts{{1, 0}, {2, 0}, {3, 0}, {4, 0}};
-    const auto table =
-        QueryBank(QStringLiteral("select chapter, count(*) from tb_test where chapter is not null group by chapter"));
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (const store::ChapterCount& c : store::chapterCounts()) {
         bool ok = false;
-        const int chapter = table->textAt(r, 0).trimmed().toInt(&ok);
-        if (ok) counts[chapter] += table->textAt(r, 1).toInt();
+        const int chapter = c.chapter.trimmed().toInt(&ok);
+        if (ok) counts[chapter] += c.questions;
     }
     ChoiceList list;
     for (const auto& [chapter, count] : counts)
@@ -50,14 +48,7 @@ ChoiceList chapterChoices() {
     return list;
 }
 
-QStringList chapterIds(int chapter) {
-    // The chapter is a number from the program's own menu.
-    const auto table =
-        QueryBank(QStringLiteral("select id from tb_test where chapter=%1 order by id").arg(chapter));
-    QStringList ids;
-    for (int r = 0; r < table->rowCount(); ++r) ids << table->textAt(r, 0);
-    return ids;
-}
+QStringList chapterIds(int chapter) { return store::chapterIds(chapter); }
 
 // ---- topics ----------------------------------------------------------------
 
@@ -73,18 +64,7 @@ QStringList splitTopics(const QString& text) {
     return topics;
 }
 
-QString topicCaption(const QString& topic) {
-    static const std::map<QString, QString> shortForms = {
-        {QStringLiteral("交通标志"), QStringLiteral("标志")},     {QStringLiteral("交通标线"), QStringLiteral("标线")},
-        {QStringLiteral("信号灯与手势"), QStringLiteral("信号")}, {QStringLiteral("仪表指示灯"), QStringLiteral("仪表")},
-        {QStringLiteral("速度与距离"), QStringLiteral("车速")},   {QStringLiteral("记分与处罚"), QStringLiteral("记分")},
-        {QStringLiteral("驾驶证与登记"), QStringLiteral("驾证")}, {QStringLiteral("高速公路"), QStringLiteral("高速")},
-        {QStringLiteral("夜间与恶劣天气"), QStringLiteral("夜间")}, {QStringLiteral("事故与急救"), QStringLiteral("事故")},
-        {QStringLiteral("酒驾与违法"), QStringLiteral("酒驾")},   {QStringLiteral("车辆操作"), QStringLiteral("操作")},
-        {QStringLiteral("通行规则"), QStringLiteral("通行")},     {QStringLiteral("安全文明驾驶"), QStringLiteral("文明")}};
-    const auto known = shortForms.find(topic);
-    return QStringLiteral("专项") + (known != shortForms.end() ? known->second : topic.left(2));
-}
+QString topicCaption(const QString& topic) { return QStringLiteral("专项") + topicShortName(topic); }
 
 std::vector<TopicCount> countTopics(const QStringList& topicsTexts) {
     std::vector<TopicCount> counts;
@@ -99,21 +79,19 @@ std::vector<TopicCount> countTopics(const QStringList& topicsTexts) {
 }
 
 ChoiceList topicChoices() {
-    if (!bankHasColumn(QStringLiteral("topics"))) return {{}, kTopicMissing};
-    const auto table = QueryBank(QStringLiteral("select topics from tb_test order by id"));
+    if (!store::hasColumn(QStringLiteral("topics"))) return {{}, kTopicMissing};
     QStringList texts;
-    for (int r = 0; r < table->rowCount(); ++r) texts << table->textAt(r, 0);
+    for (const store::QuestionTopics& q : store::questionTopics()) texts << q.topics;
     ChoiceList list;
     for (const TopicCount& c : countTopics(texts)) list.choices.push_back({c.topic, c.topic + countSuffix(c.count), c.count});
     return list;
 }
 
 QStringList topicIds(const QString& topic) {
-    // Matched here rather than in SQL, so a topic's text never becomes part of a statement.
-    const auto table = QueryBank(QStringLiteral("select id, topics from tb_test order by id"));
+    // Matched here rather than in SQL: a topics text holds several topics.
     QStringList ids;
-    for (int r = 0; r < table->rowCount(); ++r)
-        if (splitTopics(table->textAt(r, 1)).contains(topic)) ids << table->textAt(r, 0);
+    for (const store::QuestionTopics& q : store::questionTopics())
+        if (splitTopics(q.topics).contains(topic)) ids << q.id;
     return ids;
 }
 

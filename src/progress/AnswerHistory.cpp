@@ -6,23 +6,8 @@
 #include "progress/ProgressStore.h"
 
 namespace progress {
-namespace {
-
-// A text literal of the store's code page; a quote inside is doubled, so the
-// text can never end the literal early.
-QByteArray textLiteral(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return '\'' + codepage::encode(quoted) + '\'';
-}
-
-}  // namespace
 
 void AnswerLog::append(const AnswerRecord& record) {
-    const QByteArray sql = "insert into answer_record (question_id, answer, correct, mode, answered_at) values (" +
-                           QByteArray::number(record.questionId) + ", " + textLiteral(record.answer) + ", " +
-                           (record.correct ? "1" : "0") + ", " + textLiteral(record.mode) + ", " +
-                           QByteArray::number(record.answeredAt.toSecsSinceEpoch()) + ")";
     try {
         if (!db_) {
             db_.emplace(openStore());
@@ -32,7 +17,10 @@ void AnswerLog::append(const AnswerRecord& record) {
             db_->query("PRAGMA journal_mode=WAL");
             db_->execute("PRAGMA synchronous=NORMAL");
         }
-        db_->execute(sql);
+        db_->execute("insert into answer_record (question_id, answer, correct, mode, answered_at)"
+                     " values (?1, ?2, ?3, ?4, ?5)",
+                     {record.questionId, codepage::encode(record.answer), qint64(record.correct ? 1 : 0),
+                      codepage::encode(record.mode), record.answeredAt.toSecsSinceEpoch()});
     } catch (const sqlite::DbError& e) {
         db_.reset();
         throw StoreError(storeFailure(e.message()));

@@ -7,16 +7,12 @@
 namespace progress {
 
 void addExamRecord(const ExamRecord& record) {
-    // Every value is a number the program computed itself.
-    const QString sql = QStringLiteral(
-                            "insert into exam_record (started_at, seconds_used, score, question_count, passed)"
-                            " values (%1, %2, %3, %4, %5)")
-                            .arg(record.startedAt.toSecsSinceEpoch())
-                            .arg(record.secondsUsed)
-                            .arg(record.score)
-                            .arg(record.questions)
-                            .arg(record.passed ? 1 : 0);
-    withStore([&](sqlite::Connection& db) { db.execute(sql.toLatin1()); });
+    withStore([&](sqlite::Connection& db) {
+        db.execute("insert into exam_record (started_at, seconds_used, score, question_count, passed)"
+                   " values (?1, ?2, ?3, ?4, ?5)",
+                   {record.startedAt.toSecsSinceEpoch(), qint64(record.secondsUsed), qint64(record.score),
+                    qint64(record.questions), qint64(record.passed ? 1 : 0)});
+    });
 }
 
 std::vector<ExamRecord> examRecords() {

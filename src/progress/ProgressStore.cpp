@@ -4,7 +4,7 @@
 
 #include "sqlite/SqliteError.h"
 #include "sqlite/Transaction.h"
-#include "store/SQLiteHelper.h"
+#include "store/SQLiteHelper.h"  // the bank's folder
 
 #include <QFileInfo>
 #include <vector>
@@ -45,7 +45,7 @@ int objectCount(sqlite::Connection& db) {
 }
 
 bool hasTable(sqlite::Connection& db, const char* table) {
-    return db.query(QByteArray("select count(*) from sqlite_master where type='table' and name='") + table + "'")
+    return db.query("select count(*) from sqlite_master where type='table' and name=?1", {QByteArray(table)})
                ->textAt(0, 0) != QLatin1String("0");
 }
 

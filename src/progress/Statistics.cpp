@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/Statistics.h"
 
+#include "core/Topics.h"
 #include "modes/ExamPaper.h"
 #include "modes/ExamSession.h"
 #include "modes/ListModes.h"
@@ -81,7 +82,7 @@ Statistics computeStatistics(const std::vector<BankQuestion>& bank, const std::v
         for (const QString& topic : q.topics) {
             if (!topicOrder.contains(topic)) topicOrder << topic;
             Readiness& t = topics[topic];
-            t.label = modes::topicCaption(topic).mid(2);
+            t.label = topicShortName(topic);
             t.name = topic;
             count(t, state);
         }

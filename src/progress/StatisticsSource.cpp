@@ -2,28 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/StatisticsSource.h"
 
-#include "modes/BankColumns.h"
 #include "modes/ListModes.h"
 #include "progress/ProgressStore.h"
-#include "store/SQLiteHelper.h"
+#include "store/BankLists.h"
 
 namespace progress {
 
 std::vector<BankQuestion> readBankQuestions() {
-    const bool chapters = modes::bankHasColumn(QStringLiteral("chapter"));
-    const bool topics = modes::bankHasColumn(QStringLiteral("topics"));
-    const auto table = QueryBank(QStringLiteral("select id, testType, %1, %2, question from tb_test order by id")
-                                     .arg(chapters ? QStringLiteral("chapter") : QStringLiteral("null"),
-                                          topics ? QStringLiteral("topics") : QStringLiteral("null")));
     std::vector<BankQuestion> bank;
-    bank.reserve(table->rowCount());
-    for (int r = 0; r < table->rowCount(); ++r) {
+    const std::vector<store::FigureQuestion> rows = store::figureQuestions();
+    bank.reserve(rows.size());
+    for (const store::FigureQuestion& q : rows) {
         bool ok = false;
-        const qint64 id = table->textAt(r, 0).toLongLong(&ok);
+        const qint64 id = q.id.toLongLong(&ok);
         if (!ok) continue;
-        const int chapter = table->textAt(r, 2).trimmed().toInt();
-        bank.push_back({id, table->textAt(r, 1) == QLatin1String("1"), chapter, modes::splitTopics(table->textAt(r, 3)),
-                        table->textAt(r, 4)});
+        bank.push_back({id, q.testType == QLatin1String("1"), q.chapter.trimmed().toInt(), modes::splitTopics(q.topics),
+                        q.question});
     }
     return bank;
 }

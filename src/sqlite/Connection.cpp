@@ -27,14 +27,26 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-// Prepares the first statement of the zero-terminated text.
-void prepare(sqlite3* db, const QByteArray& sql, Statement& stmt) {
-    const int rc = sqlite3_prepare_v2(db, sql.constData(), -1, stmt.out(), nullptr);
-    if (rc != SQLITE_OK)
-        throw DbError(detailedMessage(db, QStringLiteral("Error executing SQL"), codepage::decode(sql)));
+// Prepares the first statement of the zero-terminated text and binds its
+// parameters. An error names the statement with the parameters' values.
+void prepare(sqlite3* db, const QByteArray& sql, const Params& params, Statement& stmt) {
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, stmt.out(), nullptr) != SQLITE_OK)
+        throw failure(db, QStringLiteral("Error executing SQL"), statementText(sql, params));
     if (!stmt.get()) {
         const QString base = QStringLiteral("Could not prepare SQL statement");
-        throw DbError(sqlite3_errcode(db) != SQLITE_OK ? detailedMessage(db, base, codepage::decode(sql)) : base);
+        throw failure(db, base, statementText(sql, params));
+    }
+    for (size_t i = 0; i < params.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        int rc = SQLITE_OK;
+        if (const qint64* number = std::get_if<qint64>(&params[i])) {
+            rc = sqlite3_bind_int64(stmt.get(), index, *number);
+        } else {
+            const QByteArray bytes = std::holds_alternative<Utf8>(params[i]) ? std::get<Utf8>(params[i]).text.toUtf8()
+                                                                             : std::get<QByteArray>(params[i]);
+            rc = sqlite3_bind_text(stmt.get(), index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) throw failure(db, QStringLiteral("Error executing SQL"), statementText(sql, params));
     }
 }
 
@@ -100,10 +112,11 @@ sqlite3* openFile(const QString& path, int flags) {
     const int rc = sqlite3_open_v2(utf8.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString head = QStringLiteral("Failed to open database \"") + path + QStringLiteral("\" : ");
-        if (!db) throw DbError(head + QStringLiteral("unknown error"));
+        if (!db) throw DbError(head + QStringLiteral("unknown error"), rc & 0xff, rc);
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        const int extended = sqlite3_extended_errcode(db);
         sqlite3_close(db);
-        throw DbError(head + message);
+        throw DbError(head + message, extended & 0xff, extended);
     }
     sqlite3_busy_timeout(db, Connection::kBusyTimeoutMs);
     return db;
@@ -120,33 +133,28 @@ Connection Connection::openOrCreate(const QString& path) {
     return Connection(openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
 }
 
-int Connection::execute(const QByteArray& sql) { return execute(sql, {}); }
-
-int Connection::execute(const QByteArray& sql, const QList<QByteArray>& texts) {
+int Connection::execute(const QByteArray& sql, const Params& params) {
     Statement stmt;
-    prepare(db_, sql, stmt);
-    for (int i = 0; i < texts.size(); ++i)
-        if (sqlite3_bind_text(stmt.get(), i + 1, texts.at(i).constData(), static_cast<int>(texts.at(i).size()),
-                              SQLITE_TRANSIENT) != SQLITE_OK)
-            throw DbError(detailedMessage(db_, QStringLiteral("Error executing SQL"), codepage::decode(sql)));
+    prepare(db_, sql, params, stmt);
     if (sqlite3_step(stmt.get()) != SQLITE_DONE) {
         sqlite3_reset(stmt.get());
-        throw DbError(detailedMessage(db_, QStringLiteral("Error executing SQL statement"), codepage::decode(sql)));
+        throw failure(db_, QStringLiteral("Error executing SQL statement"), statementText(sql, params));
     }
     return sqlite3_changes(db_);
 }
 
 void Connection::forEachIntegerRow(const QByteArray& sql,
-                                   const std::function<void(const qint64* values, int count)>& row) {
+                                   const std::function<void(const qint64* values, int count)>& row,
+                                   const Params& params) {
     Statement stmt;
-    prepare(db_, sql, stmt);
+    prepare(db_, sql, params, stmt);
     std::vector<qint64> values;
     for (;;) {
         const int rc = sqlite3_step(stmt.get());
         if (rc == SQLITE_DONE) return;
         if (rc != SQLITE_ROW) {
             sqlite3_reset(stmt.get());
-            throw DbError(detailedMessage(db_, QStringLiteral("Could not retrieve data"), codepage::decode(sql)));
+            throw failure(db_, QStringLiteral("Could not retrieve data"), statementText(sql, params));
         }
         const int columns = sqlite3_column_count(stmt.get());
         values.resize(columns);
@@ -155,9 +163,9 @@ void Connection::forEachIntegerRow(const QByteArray& sql,
     }
 }
 
-std::unique_ptr<ResultTable> Connection::query(const QByteArray& sql) {
+std::unique_ptr<ResultTable> Connection::query(const QByteArray& sql, const Params& params) {
     Statement stmt;
-    prepare(db_, sql, stmt);
+    prepare(db_, sql, params, stmt);
     auto table = std::make_unique<ResultTable>();
     std::vector<ColumnKind> kinds;
     for (;;) {
@@ -179,9 +187,12 @@ std::unique_ptr<ResultTable> Connection::query(const QByteArray& sql) {
             table->appendRow(std::move(row));
             continue;
         }
-        if (rc == SQLITE_BUSY) throw DbError(QStringLiteral("Could not prepare SQL statement"));
+        // Busy: the base text alone, but with the code, which tells it apart
+        // from a text that holds no statement.
+        if (rc == SQLITE_BUSY)
+            throw DbError(QStringLiteral("Could not prepare SQL statement"), rc, sqlite3_extended_errcode(db_));
         sqlite3_reset(stmt.get());
-        throw DbError(detailedMessage(db_, QStringLiteral("Could not retrieve data"), codepage::decode(sql)));
+        throw failure(db_, QStringLiteral("Could not retrieve data"), statementText(sql, params));
     }
     return table;
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "sqlite/ResultTable.h"
+#include "sqlite/SqliteError.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -44,17 +44,17 @@ public:
     ~Connection();
 
     // Runs the first statement of `sql` (code-page bytes), which returns no
-    // rows, and returns how many rows it changed.
-    int execute(const QByteArray& sql);
-    // The same with the statement's parameters ?1, ?2, ... bound to the
-    // given texts, as they are (a file name goes in as UTF-8).
-    int execute(const QByteArray& sql, const QList<QByteArray>& texts);
-    // Runs the first statement of `sql` and returns its whole result.
-    std::unique_ptr<ResultTable> query(const QByteArray& sql);
+    // rows, with its parameters ?1, ?2, ... bound to `params` in order, and
+    // returns how many rows it changed.
+    int execute(const QByteArray& sql, const Params& params = {});
+    // Runs the first statement of `sql`, its parameters bound, and returns
+    // its whole result.
+    std::unique_ptr<ResultTable> query(const QByteArray& sql, const Params& params = {});
     // Runs the first statement of `sql` and hands each row's values, read as
     // whole numbers, to `row` without keeping them: for long results of
     // numbers only.
-    void forEachIntegerRow(const QByteArray& sql, const std::function<void(const qint64* values, int count)>& row);
+    void forEachIntegerRow(const QByteArray& sql, const std::function<void(const qint64* values, int count)>& row,
+                           const Params& params = {});
 
     // How many connections are open in this process (for leak checks).
     static int liveCount();

@@ -24,7 +24,7 @@ void ResultTable::appendRow(std::vector<Value> row) {
 int ResultTable::columnIndex(const QString& name) const {
     if (names_.isEmpty()) throw DbError(QStringLiteral("Field ") + name + QStringLiteral(" Not found. Empty dataset"));
     const int index = findColumn(name);
-    if (index < 0) throw DbError(QStringLiteral("Field not found in dataset: ") + name);
+    if (index < 0) throw DbError::missingColumn(name);
     return index;
 }
 

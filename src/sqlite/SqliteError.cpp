@@ -8,6 +8,20 @@
 
 namespace sqlite {
 
+DbError DbError::missingColumn(const QString& column) {
+    DbError e(QStringLiteral("Field not found in dataset: ") + column);
+    e.column_ = column;
+    return e;
+}
+
+bool DbError::locked() const noexcept { return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED; }
+bool DbError::damaged() const noexcept { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
+bool DbError::readOnly() const noexcept { return code_ == SQLITE_READONLY; }
+bool DbError::full() const noexcept { return code_ == SQLITE_FULL; }
+bool DbError::diskError() const noexcept { return code_ == SQLITE_IOERR; }
+bool DbError::cannotOpen() const noexcept { return code_ == SQLITE_CANTOPEN || code_ == SQLITE_PERM; }
+bool DbError::sqlError() const noexcept { return code_ == SQLITE_ERROR; }
+
 QString errorCodeText(int code) {
     switch (code) {
     case 0: return QStringLiteral("Successful result");
@@ -43,14 +57,67 @@ QString errorCodeText(int code) {
     }
 }
 
-QString detailedMessage(sqlite3* db, const QString& base, const QString& statement) {
+namespace {
+
+QString literal(const Param& value) {
+    if (const qint64* number = std::get_if<qint64>(&value)) return QString::number(*number);
+    QString text = std::holds_alternative<Utf8>(value) ? std::get<Utf8>(value).text
+                                                       : codepage::decode(std::get<QByteArray>(value));
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// Where the quoted text or comment that starts at i ends (one past it).
+qsizetype skipQuoted(const QString& sql, qsizetype i) {
+    const QChar c = sql.at(i);
+    auto past = [&](const QString& close, qsizetype from) {
+        const qsizetype end = sql.indexOf(close, from);
+        return end < 0 ? sql.size() : end + close.size();
+    };
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) return past(QString(c), i + 1);
+    if (c == QLatin1Char('[')) return past(QStringLiteral("]"), i + 1);
+    if (sql.mid(i, 2) == QLatin1String("--")) return past(QStringLiteral("\n"), i + 2);
+    if (sql.mid(i, 2) == QLatin1String("/*")) return past(QStringLiteral("*/"), i + 2);
+    return i;
+}
+
+}  // namespace
+
+QString statementText(const QByteArray& sql, const Params& params) {
+    const QString text = codepage::decode(sql);
+    if (params.empty()) return text;
+    // Parameters stand outside quotes and comments; what is inside stays as written.
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        if (const qsizetype end = skipQuoted(text, i); end > i) {
+            out += text.mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (text.at(i) != QLatin1Char('?')) {
+            out += text.at(i++);
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < text.size() && text.at(j).isDigit() && text.at(j).unicode() < 128) ++j;
+        const qsizetype index = text.mid(i + 1, j - i - 1).toLongLong() - 1;
+        out += j > i + 1 && index >= 0 && index < static_cast<qsizetype>(params.size())
+                   ? literal(params[static_cast<size_t>(index)])
+                   : text.mid(i, j - i);
+        i = j;
+    }
+    return out;
+}
+
+DbError failure(sqlite3* db, const QString& base, const QString& statement) {
     const int code = sqlite3_errcode(db);
-    if (code == SQLITE_OK) return base;
+    const int extended = sqlite3_extended_errcode(db);
+    if (code == SQLITE_OK) return DbError(base, code, extended);
     // SQLite echoes parts of the statement in its message, so the message
     // carries the bank's code page like the statement itself.
     const QString own = codepage::decode(QByteArray(sqlite3_errmsg(db)));
-    return base + QStringLiteral(".\rError [%1]: ").arg(code) + errorCodeText(code) + QStringLiteral(".\r\"") +
-           statement + QStringLiteral("\": ") + own;
+    return DbError(base + QStringLiteral(".\rError [%1]: ").arg(code) + errorCodeText(code) + QStringLiteral(".\r\"") +
+                       statement + QStringLiteral("\": ") + own,
+                   code, extended);
 }
 
 }  // namespace sqlite

@@ -76,7 +76,7 @@ void writeBackup(sqlite::Connection& db, const QString& bank, Result& result) {
     QFile::remove(temporary);
     QString error;
     try {
-        db.execute("VACUUM main INTO ?1", {temporary.toUtf8()});
+        db.execute("VACUUM main INTO ?1", {sqlite::Utf8{temporary}});
     } catch (const sqlite::DbError&) {
         QFile::remove(temporary);
         throw;
@@ -121,7 +121,7 @@ Result upgrade(const QString& learnerBank, const QString& bundledBank) {
     try {
         requireWritable(*db);
         writeBackup(*db, learnerBank, result);  // before anything changes
-        db->execute("ATTACH ?1 AS bundled", {bundledBank.toUtf8()});
+        db->execute("ATTACH ?1 AS bundled", {sqlite::Utf8{bundledBank}});
         switchEdition(*db, result);
     } catch (const AppError& e) {
         result.outcome = Outcome::Failed;

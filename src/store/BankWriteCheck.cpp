@@ -4,24 +4,20 @@
 
 #include "sqlite/Connection.h"
 #include "sqlite/SqliteError.h"
+#include "sqlite/Transaction.h"
 #include "store/SQLiteHelper.h"
 
-bool bankTakesWrites(QString* error) {
+bool bankTakesWrites(UpdateError* error) {
     sqlite::Connection db = openBank();
     try {
-        db.execute("BEGIN IMMEDIATE");
+        const sqlite::Transaction probe(db);  // never committed: rolled back as it ends
         // A value that differs from the stored one: the database skips a
         // write that would leave a row as it was, and would need no journal.
         db.execute("update tb_test set userAnswer=ifnull(userAnswer, '')||'?' where id=(select min(id) from tb_test)");
     } catch (const sqlite::DbError& e) {
-        if (error) *error = e.message();
-        return false;  // the connection's close rolls back what was begun
+        if (error) *error = UpdateError::of(e);
+        return false;
     }
-    try {
-        db.execute("ROLLBACK");
-    } catch (const sqlite::DbError&) {
-        // The connection's close rolls back all the same.
-    }
-    if (error) error->clear();
+    if (error) *error = {};
     return true;
 }

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Velomark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QString>
+#include "store/UpdateError.h"
 
 // Whether the bank can take a write now, found out without changing it: one
 // question's row is changed inside a transaction that is rolled back. The
 // change needs the journal beside the bank, so a write-protected file or
 // folder, a full disk and another program holding the bank all show here,
-// also when blanking the stored answers changed nothing. False with the
-// bank's error text in *error when it cannot; an error in opening the bank
-// is raised.
-bool bankTakesWrites(QString* error = nullptr);
+// also when blanking the stored answers changed nothing. False, with why in
+// *error, when it cannot; an error in opening the bank is raised.
+bool bankTakesWrites(UpdateError* error = nullptr);

@@ -5,21 +5,21 @@
 #include "store/QuestionId.h"
 #include "store/SQLiteHelper.h"
 
-bool SetEasyWrong(const QString& id, QString* error) {
-    requireQuestionId(id);
-    return ExecQuestionUpdate(QStringLiteral("update tb_test set easyWrong='Y' where  id=") + id, error);
+bool SetEasyWrong(const QString& id, UpdateError* error) {
+    return ExecQuestionUpdate(QStringLiteral("update tb_test set easyWrong='Y' where  id=?1"), {requireQuestionId(id)},
+                              error);
 }
 
-bool ClearEasyWrong(const QString& id, QString* error) {
-    requireQuestionId(id);
-    return ExecQuestionUpdate(QStringLiteral("update tb_test set easyWrong='' where  id=") + id, error);
+bool ClearEasyWrong(const QString& id, UpdateError* error) {
+    return ExecQuestionUpdate(QStringLiteral("update tb_test set easyWrong='' where  id=?1"), {requireQuestionId(id)},
+                              error);
 }
 
-bool ClearUserAnswers(QString* error) {
-    return ExecBankSQL(QStringLiteral("update tb_test  set userAnswer='' where userAnswer<>''"), error);
+bool ClearUserAnswers(UpdateError* error) {
+    return ExecBankSQL(QStringLiteral("update tb_test  set userAnswer='' where userAnswer<>''"), {}, error);
 }
 
-bool ClearUserAnswer(const QString& id, QString* error) {
-    requireQuestionId(id);
-    return ExecQuestionUpdate(QStringLiteral("update tb_test set userAnswer='' where id=") + id, error);
+bool ClearUserAnswer(const QString& id, UpdateError* error) {
+    return ExecQuestionUpdate(QStringLiteral("update tb_test set userAnswer='' where id=?1"), {requireQuestionId(id)},
+                              error);
 }

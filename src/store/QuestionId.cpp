@@ -22,8 +22,8 @@ bool isQuestionId(const QString& id) {
     return fits;
 }
 
-void requireQuestionId(const QString& id) {
-    if (isQuestionId(id)) return;
+qint64 requireQuestionId(const QString& id) {
+    if (isQuestionId(id)) return id.toLongLong();
     if (onlyDigits(id))
         throw AppError(QStringLiteral("题目编号“%1”太大，超出了题库编号的范围，没有用它查询或改动题库。").arg(id));
     throw AppError(QStringLiteral("题目编号“%1”不是整数，没有用它查询或改动题库。").arg(id));

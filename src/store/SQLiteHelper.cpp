@@ -18,7 +18,7 @@ auto onBank(F&& work) -> decltype(work()) {
     try {
         return work();
     } catch (sqlite::DbError& e) {
-        e.setLead(bankProblem(e.message()));
+        e.setLead(bankProblem(&e));
         throw;
     }
 }
@@ -39,36 +39,39 @@ sqlite::Connection openBank() {
     return onBank([] { return sqlite::Connection::open(GetDbFilePath(kBankFileName)); });
 }
 
-std::unique_ptr<sqlite::ResultTable> QueryBank(const QString& statement) {
+std::unique_ptr<sqlite::ResultTable> QueryBank(const QString& statement, const sqlite::Params& params) {
     sqlite::Connection db = openBank();
-    return onBank([&] { return db.query(codepage::encode(statement)); });
+    return onBank([&] { return db.query(codepage::encode(statement), params); });
 }
 
 QString bankText(const sqlite::ResultTable& table, const QString& column) {
     return onBank([&] { return table.valueAsText(table.columnIndex(column)); });
 }
 
-bool ExecOnDb(const QString& fileName, const QString& statement, QString* error, int* changed) {
+bool ExecOnDb(const QString& fileName, const QString& statement, const sqlite::Params& params, UpdateError* error,
+              int* changed) {
     sqlite::Connection db =
         fileName == kBankFileName ? openBank() : sqlite::Connection::open(GetDbFilePath(fileName));
     if (changed) *changed = 0;
     try {
-        const int rows = db.execute(codepage::encode(statement));
+        const int rows = db.execute(codepage::encode(statement), params);
         if (changed) *changed = rows;
-        if (error) error->clear();
+        if (error) *error = {};
         return true;
     } catch (const sqlite::DbError& e) {
-        if (error) *error = e.message();
+        if (error) *error = UpdateError::of(e);
         return false;
     }
 }
 
-bool ExecBankSQL(const QString& statement, QString* error) { return ExecOnDb(kBankFileName, statement, error); }
+bool ExecBankSQL(const QString& statement, const sqlite::Params& params, UpdateError* error) {
+    return ExecOnDb(kBankFileName, statement, params, error);
+}
 
-bool ExecQuestionUpdate(const QString& statement, QString* error) {
+bool ExecQuestionUpdate(const QString& statement, const sqlite::Params& params, UpdateError* error) {
     int changed = 0;
-    if (!ExecOnDb(kBankFileName, statement, error, &changed)) return false;
+    if (!ExecOnDb(kBankFileName, statement, params, error, &changed)) return false;
     if (changed > 0) return true;
-    if (error) *error = QStringLiteral("题库中没有这道题，没有改动任何一行。");
+    if (error) *error = UpdateError::noQuestion();
     return false;
 }

@@ -1,8 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velomark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// The bank's path, and the doors through which every statement reaches the
+// bank: a query and an update, each with its parameters bound. The named
+// procedures of the store (DrvPublic.h, Questions.h, BankLists.h) call them;
+// nothing outside the store builds a statement.
 #include "sqlite/Connection.h"
 #include "sqlite/ResultTable.h"
+#include "store/UpdateError.h"
 
 #include <QString>
 #include <memory>
@@ -19,26 +24,28 @@ QString GetDbFilePath(const QString& fileName);
 // text, what it means for the learner (AppError::lead).
 sqlite::Connection openBank();
 
-// Runs a query on the bank and returns its whole result; the caller owns it.
-// Every error reaches the caller, its message as the access layer raised it
-// and, before it, what it means for the learner (AppError::lead).
-std::unique_ptr<sqlite::ResultTable> QueryBank(const QString& statement);
+// Runs a query on the bank, its parameters ?1, ?2, ... bound to `params`,
+// and returns its whole result; the caller owns it. Every error reaches the
+// caller, its message as the access layer raised it and, before it, what it
+// means for the learner (AppError::lead).
+std::unique_ptr<sqlite::ResultTable> QueryBank(const QString& statement, const sqlite::Params& params = {});
 
 // The text of a column of a bank query's current row. A missing column
 // raises the access layer's error, with the learner's words before it.
 QString bankText(const sqlite::ResultTable& table, const QString& column);
 
-// Runs an update on the named file. True when it ran to completion; false
-// when preparing or running it failed, with the error text in *error when
-// asked for, and the number of rows it changed in *changed. An error in
-// opening the file is raised instead.
-bool ExecOnDb(const QString& fileName, const QString& statement, QString* error = nullptr, int* changed = nullptr);
+// Runs an update on the named file, its parameters bound. True when it ran
+// to completion; false when preparing or running it failed, with why in
+// *error when asked for, and the number of rows it changed in *changed. An
+// error in opening the file is raised instead.
+bool ExecOnDb(const QString& fileName, const QString& statement, const sqlite::Params& params = {},
+              UpdateError* error = nullptr, int* changed = nullptr);
 
 // ExecOnDb on the bank.
-bool ExecBankSQL(const QString& statement, QString* error = nullptr);
+bool ExecBankSQL(const QString& statement, const sqlite::Params& params = {}, UpdateError* error = nullptr);
 
 // An update of one question's row on the bank: ExecBankSQL, and false as well
 // when the statement changed no row (no question has that id), with *error
 // saying so. A learner's answer or a change of the book that reached no
 // question is a failure, not a success.
-bool ExecQuestionUpdate(const QString& statement, QString* error = nullptr);
+bool ExecQuestionUpdate(const QString& statement, const sqlite::Params& params, UpdateError* error = nullptr);

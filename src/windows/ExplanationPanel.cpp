@@ -5,7 +5,6 @@
 #include "platform/CaptionLabel.h"
 #include "platform/Fonts.h"
 #include "practice/GridKeys.h"
-#include "sqlite/ResultTable.h"
 
 #include <QEvent>
 
@@ -33,13 +32,9 @@ ExplanationPanel::ExplanationPanel(CaptionLabel* question, QWidget* answerRow, Q
     picture_->installEventFilter(this);
 }
 
-QString ExplanationPanel::textOf(const sqlite::ResultTable& row) {
-    auto column = [&](const char* name) {
-        const int index = row.findColumn(QLatin1String(name));
-        return index < 0 ? QString() : row.valueAsText(index).trimmed();
-    };
-    const QString explain = column("explain");
-    const QString source = column("source");
+QString ExplanationPanel::textOf(const QString& explainText, const QString& sourceText) {
+    const QString explain = explainText.trimmed();
+    const QString source = sourceText.trimmed();
     QStringList parts;
     if (!gridkeys::isBlank(explain)) parts << QStringLiteral("解析：") + explain;
     if (!gridkeys::isBlank(source)) parts << QStringLiteral("出处：") + source;

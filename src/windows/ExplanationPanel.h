@@ -6,9 +6,6 @@
 
 class CaptionLabel;
 class QLabel;
-namespace sqlite {
-class ResultTable;
-}
 
 // The explanation of the question on the screen and where its rule comes
 // from, shown in a smaller font under the question's text while the correct
@@ -20,9 +17,9 @@ class ExplanationPanel : public QObject {
 public:
     ExplanationPanel(CaptionLabel* question, QWidget* answerRow, QWidget* picture);
 
-    // The explanation and source of a question's row, as one text; empty when
-    // the bank has neither column or both are blank.
-    static QString textOf(const sqlite::ResultTable& row);
+    // A question's explanation and source, as one text; empty when both are
+    // blank (or the bank has neither column).
+    static QString textOf(const QString& explain, const QString& source);
 
     // The question on the screen changed: its explanation (empty for none).
     void setQuestion(const QString& text);

@@ -3,7 +3,6 @@
 #include "windows/MainFrm.h"
 
 #include "core/Convert.h"
-#include "core/ScopeEnd.h"
 #include "modes/ExamPaper.h"
 #include "modes/ListModes.h"
 #include "platform/Bevel.h"
@@ -19,11 +18,11 @@
 #include "practice/AnswerKey.h"
 #include "practice/GridKeys.h"
 #include "practice/Random.h"
+#include "progress/AnswerHistoryKeeper.h"
+#include "store/BankLists.h"
 #include "store/DrvPublic.h"
-#include "store/QuestionId.h"
-#include "store/SQLiteHelper.h"
+#include "store/Questions.h"
 #include "windows/AboutFrm.h"
-#include "windows/AnswerHistoryKeeper.h"
 #include "windows/BigImgFrm.h"
 #include "windows/ClockFace.h"
 #include "windows/ExamRunner.h"
@@ -283,8 +282,9 @@ void TFrmMain::createControls() {
     connect(handIn, &QAction::triggered, this, [this] { errorbox::guarded([this] { exam->handIn(); }); });
     connect(startExam, &QAction::triggered, this, [this] { errorbox::guarded([this] { StartMockExam(); }); });
     connect(records, &QAction::triggered, this, [this] { errorbox::guarded([this] { ShowStatistics(); }); });
-    connect(exam, &ExamRunner::stateChanged, handIn, [this, handIn] { handIn->setVisible(exam->running()); });
-    history = std::make_unique<AnswerHistoryKeeper>();
+    connect(exam, &ExamRunner::stateChanged, handIn,
+            [this, handIn] { errorbox::guarded([&] { handIn->setVisible(exam->running()); }); });
+    history = std::make_unique<progress::AnswerHistoryKeeper>();
     // The statistics window, while open, follows every answer and exam.
     history->noted = [this] {
         if (FrmStatistics) FrmStatistics->RefreshSoon();
@@ -329,8 +329,8 @@ void TFrmMain::connectHandlers() {
     connect(imgTest, &ImageBox::clicked, this, [this] { errorbox::guarded([this] { imgTestClick(imgTest); }); });
     connect(cbAutoNext, &QComboBox::activated, this, [this] { errorbox::guarded([this] { cbAutoNextChange(cbAutoNext); }); });
     sg->onSelectCell = [this](int col, int row, bool& allow) { sgSelectCell(sg, col, row, allow); };
-    connect(sg, &StringGrid::currentCellChanged, this, [this] { UpdateAnswerButtons(); });
-    connect(exam, &ExamRunner::stateChanged, this, [this] { UpdateAnswerButtons(); });
+    connect(sg, &StringGrid::currentCellChanged, this, [this] { errorbox::guarded([this] { UpdateAnswerButtons(); }); });
+    connect(exam, &ExamRunner::stateChanged, this, [this] { errorbox::guarded([this] { UpdateAnswerButtons(); }); });
     sg->onDrawCell = [this](GridCanvas& canvas, int col, int row, const QRect& rect, GridDrawState state) {
         sgDrawCell(sg, canvas, col, row, rect, state);
     };
@@ -343,14 +343,15 @@ void TFrmMain::connectHandlers() {
 void TFrmMain::FormCreate(QObject*) { lblTiku->setCaption(TikuCaption); }
 
 void TFrmMain::FormShow(QObject*) {
-    const OnScopeEnd start([this] { PracticeStarted(); }, [this] { StartFailed(); });
-    FillQuestionGrid(gridkeys::kQuestionCount);
-    lblUserAnswer->setCaption(QString());
-    lblCorrectAnswerCaption->hide();
-    lblAnswer->hide();
-    ClearAnswersAtStart();
-    lblTestType->setCaption(kSequential);
-    ShowQuestionOrNone(QStringLiteral("1"), QStringLiteral("1"));
+    RunStart([this] {
+        FillQuestionGrid(gridkeys::kQuestionCount);
+        lblUserAnswer->setCaption(QString());
+        lblCorrectAnswerCaption->hide();
+        lblAnswer->hide();
+        ClearAnswersAtStart();
+        lblTestType->setCaption(kSequential);
+        ShowQuestionOrNone(QStringLiteral("1"), QStringLiteral("1"));
+    });
 }
 
 void TFrmMain::FormResize(QObject*) { ResizeGridColumns(); }
@@ -383,7 +384,9 @@ void TFrmMain::resizeEvent(QResizeEvent* event) {
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
         event->size() != QSize(kDesignWidth, kDesignHeight)) {
         QTimer::singleShot(0, this, [this] {
-            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) resize(kDesignWidth, kDesignHeight);
+            errorbox::guarded([this] {
+                if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) resize(kDesignWidth, kDesignHeight);
+            });
         });
     }
 }
@@ -406,10 +409,9 @@ void TFrmMain::lblUrlClick(QObject*) { urlopener::open(urlopener::kHomePage); }
 // ---- question display ------------------------------------------------------
 
 void TFrmMain::ShowQuestion(const QString& displayNo, const QString& id) {
-    requireQuestionId(id);
-    // The table is released on every way out, an error included.
-    const std::unique_ptr<sqlite::ResultTable> table = QueryBank(QStringLiteral("select * from tb_test where id= ") + id);
-    if (table->rowCount() == 0) return;
+    // The row is released on every way out, an error included.
+    const std::optional<store::QuestionRow> row = store::readQuestion(id);
+    if (!row) return;
 
     lblUserAnswer->setCaption(QString());
     imgCorrect->hide();
@@ -417,7 +419,7 @@ void TFrmMain::ShowQuestion(const QString& displayNo, const QString& id) {
 
     SizeQuestionLabel();
 
-    auto text = [&](const QString& column) { return bankText(*table, column); };
+    auto text = [&](const QString& column) { return row->text(column); };
     const QString testType = text(QStringLiteral("testType"));
     const QString testCategory = text(QStringLiteral("testCategory"));
     const QString question = text(QStringLiteral("question"));
@@ -447,7 +449,8 @@ void TFrmMain::ShowQuestion(const QString& displayNo, const QString& id) {
     shownId_ = id;
     pendingPicture_.clear();
     emit questionShown(displayNo, id);
-    explanation->setQuestion(ExplanationPanel::textOf(*table));
+    explanation->setQuestion(
+        ExplanationPanel::textOf(row->optionalText(QStringLiteral("explain")), row->optionalText(QStringLiteral("source"))));
 
     if (!gridkeys::isBlank(userAnswer)) {
         const bool right = userAnswer == answer;
@@ -462,7 +465,7 @@ void TFrmMain::ShowQuestion(const QString& displayNo, const QString& id) {
     // A picture that cannot be shown does not keep its question from the
     // learner: the question stands without it, and the learner is told.
     try {
-        const QByteArray* bytes = table->valueAsBytes(table->columnIndex(QStringLiteral("pic")));
+        const QByteArray* bytes = row->picture();
         if (!bytes) {
             imgTest->clearPicture();
             return;
@@ -520,8 +523,8 @@ void TFrmMain::sgDrawCell(QObject*, GridCanvas& canvas, int col, int row, const 
 
 // ---- answers and the wrong-question book -----------------------------------
 
-void TFrmMain::TellNotStored(const QString& what, const QString& error) {
-    errorbox::show(errorbox::Icon::Warning, what + QLatin1Char('\r') + error);
+void TFrmMain::TellNotStored(const QString& what, const UpdateError& error) {
+    errorbox::show(errorbox::Icon::Warning, what + QLatin1Char('\r') + error.message);
 }
 
 void TFrmMain::AnswerQuestion(const QString& answer) {
@@ -535,14 +538,11 @@ void TFrmMain::AnswerQuestion(const QString& answer) {
     // only for the question of the selected cell.
     if (!practiceRunning_ || shownId_.isEmpty() || key.id != shownId_ || !answerUsable_) return;
     if (!exam->takesAnswer()) return;  // an exam's answers are final, and its review takes none
-    requireQuestionId(key.id);
 
     QStringList notStored;
-    QString error;
-    if (!ExecQuestionUpdate(QStringLiteral("update tb_test set userAnswer='") + answer + QStringLiteral("'") +
-                                QStringLiteral(" where id=") + key.id,
-                            &error))
-        notStored << QStringLiteral("这次的答案没有存入题库。") + QLatin1Char('\r') + error;
+    UpdateError error;
+    if (!store::storeAnswer(key.id, answer, &error))
+        notStored << QStringLiteral("这次的答案没有存入题库。") + QLatin1Char('\r') + error.message;
     lblUserAnswer->setCaption(answer);
 
     const bool right = answer == lblAnswer->caption();
@@ -556,11 +556,11 @@ void TFrmMain::AnswerQuestion(const QString& answer) {
     bool moveOn = false;
     if (right) {
         if ((mode == kWrongSequential || mode == kWrongRandom) && !ClearEasyWrong(key.id, &error))
-            notStored << QStringLiteral("本题没有移出错题本。") + QLatin1Char('\r') + error;
+            notStored << QStringLiteral("本题没有移出错题本。") + QLatin1Char('\r') + error.message;
         moveOn = cbRightAutoNext->isChecked();
     } else {
         if (cbAutoSetWrong->isChecked() && !SetEasyWrong(key.id, &error))
-            notStored << QStringLiteral("本题没有加入错题本。") + QLatin1Char('\r') + error;
+            notStored << QStringLiteral("本题没有加入错题本。") + QLatin1Char('\r') + error.message;
         moveOn = cbWrongAutoNext->isChecked();
     }
     QStringList told{saveNotice->afterAnswer(notStored), historyNote};
@@ -582,7 +582,7 @@ void TFrmMain::btnSaveWrongClick(QObject*) {
     const QString text = gridkeys::removeMarks(sg->cell(sg->col(), sg->row()));
     const QString id = text.contains(QLatin1Char(',')) ? gridkeys::listReading(text).id : text;
     if (gridkeys::isBlank(id)) return;  // the blank cell after the last question holds no question
-    QString error;
+    UpdateError error;
     if (!SetEasyWrong(id, &error)) TellNotStored(QStringLiteral("本题没有加入错题本。"), error);
 }
 
@@ -614,47 +614,49 @@ std::optional<QString> TFrmMain::CellForMove() {
 }
 
 void TFrmMain::GotoNextQuestion() {
-    const OnScopeEnd settle([this] { SettleScreen(); });
-    const std::optional<QString> text = CellForMove();
-    if (!text) return;
-    const QString mode = lblTestType->caption();
-    int n = 0;
-    if (mode == kSequential) {
-        n = strToInt(*text) + 1;
-        ShowQuestion(QString::number(n), QString::number(n));
-    } else if (mode == kRandom) {
-        n = practice::randomFrom1To(gridkeys::kQuestionCount);
-        ShowQuestion(QString::number(n), QString::number(n));
-    } else {
-        const gridkeys::Key key = gridkeys::listReading(*text);
-        n = strToInt(key.displayNo) + 1;
-        ShowQuestion(key.displayNo, key.id);
-    }
-    SelectQuestionCell(QString::number(n));
-    RestartCountdown();
+    RunMove([this] {
+        const std::optional<QString> text = CellForMove();
+        if (!text) return;
+        const QString mode = lblTestType->caption();
+        int n = 0;
+        if (mode == kSequential) {
+            n = strToInt(*text) + 1;
+            ShowQuestion(QString::number(n), QString::number(n));
+        } else if (mode == kRandom) {
+            n = practice::randomFrom1To(gridkeys::kQuestionCount);
+            ShowQuestion(QString::number(n), QString::number(n));
+        } else {
+            const gridkeys::Key key = gridkeys::listReading(*text);
+            n = strToInt(key.displayNo) + 1;
+            ShowQuestion(key.displayNo, key.id);
+        }
+        SelectQuestionCell(QString::number(n));
+        RestartCountdown();
+    });
 }
 
 void TFrmMain::btnNextClick(QObject*) { GotoNextQuestion(); }
 
 void TFrmMain::btnPreClick(QObject*) {
-    const OnScopeEnd settle([this] { SettleScreen(); });
-    const std::optional<QString> text = CellForMove();
-    if (!text) return;
-    const QString mode = lblTestType->caption();
-    int n = 0;
-    if (mode == kSequential) {
-        n = std::max(1, strToInt(*text) - 1);
-        ShowQuestion(*text, *text);
-    } else if (mode == kRandom) {
-        n = practice::randomFrom1To(gridkeys::kQuestionCount);
-        ShowQuestion(*text, *text);
-    } else {
-        const gridkeys::Key key = gridkeys::listReading(*text);
-        n = std::max(1, strToInt(key.displayNo) - 1);
-        ShowQuestion(key.displayNo, key.id);
-    }
-    SelectQuestionCell(QString::number(n));
-    RestartCountdown();
+    RunMove([this] {
+        const std::optional<QString> text = CellForMove();
+        if (!text) return;
+        const QString mode = lblTestType->caption();
+        int n = 0;
+        if (mode == kSequential) {
+            n = std::max(1, strToInt(*text) - 1);
+            ShowQuestion(*text, *text);
+        } else if (mode == kRandom) {
+            n = practice::randomFrom1To(gridkeys::kQuestionCount);
+            ShowQuestion(*text, *text);
+        } else {
+            const gridkeys::Key key = gridkeys::listReading(*text);
+            n = std::max(1, strToInt(key.displayNo) - 1);
+            ShowQuestion(key.displayNo, key.id);
+        }
+        SelectQuestionCell(QString::number(n));
+        RestartCountdown();
+    });
 }
 
 void TFrmMain::LeaveMode() {
@@ -672,52 +674,44 @@ void TFrmMain::StartPlainPractice(const QString& mode) {
 
 void TFrmMain::sbtnSXLXClick(QObject*) {
     if (!exam->mayLeave()) return;
-    const OnScopeEnd start([this] { PracticeStarted(); }, [this] { StartFailed(); });
-    StartPlainPractice(kSequential);
-    ShowQuestionOrNone(QStringLiteral("1"), QStringLiteral("1"));
-    SelectQuestionCell(QStringLiteral("1"));
+    RunStart([this] {
+        StartPlainPractice(kSequential);
+        ShowQuestionOrNone(QStringLiteral("1"), QStringLiteral("1"));
+        SelectQuestionCell(QStringLiteral("1"));
+    });
 }
 
 void TFrmMain::sbtnSJLXClick(QObject*) {
     if (!exam->mayLeave()) return;
-    const OnScopeEnd start([this] { PracticeStarted(); }, [this] { StartFailed(); });
-    StartPlainPractice(kRandom);
-    const QString n = QString::number(practice::randomFrom1To(gridkeys::kQuestionCount));
-    ShowQuestionOrNone(n, n);
-    SelectQuestionCell(n);
+    RunStart([this] {
+        StartPlainPractice(kRandom);
+        const QString n = QString::number(practice::randomFrom1To(gridkeys::kQuestionCount));
+        ShowQuestionOrNone(n, n);
+        SelectQuestionCell(n);
+    });
 }
 
 bool TFrmMain::StartListPractice(const QString& mode, const QStringList& ids, const QString& toolTip) {
     if (!exam->mayLeave()) return false;
-    const OnScopeEnd start([this] { PracticeStarted(); }, [this] { StartFailed(); });
-    LeaveMode();
-    lblTestType->setCaption(mode);
-    lblTestType->setToolTip(toolTip);
-    // One blank cell always follows the last question, so "next" past the
-    // end comes back to display number 1 and never leaves the grid.
-    const int rows = (static_cast<int>(ids.size()) + 1 + gridkeys::kColumns - 1) / gridkeys::kColumns;
-    sg->setRowCount(rows);
-    for (int r = 0; r < sg->rowCount(); ++r)
-        for (int c = 0; c < sg->colCount(); ++c) {
-            const int index = r * gridkeys::kColumns + c;
-            sg->setCell(c, r, index < ids.size() ? gridkeys::listCell(index + 1, ids.at(index)) : QString());
-        }
-    ClearAnswersAtStart();
-    ShowQuestionOrNone(QStringLiteral("1"), ids.first());
-    SelectQuestionCell(QStringLiteral("1"));
+    RunStart([&] {
+        LeaveMode();
+        lblTestType->setCaption(mode);
+        lblTestType->setToolTip(toolTip);
+        FillListGrid(ids);
+        ClearAnswersAtStart();
+        ShowQuestionOrNone(QStringLiteral("1"), ids.first());
+        SelectQuestionCell(QStringLiteral("1"));
+    });
     return true;
 }
 
 void TFrmMain::StartWrongQuestionPractice(bool randomOrder) {
-    const std::unique_ptr<sqlite::ResultTable> table =
-        QueryBank(QStringLiteral("select id from tb_test where easyWrong='Y' order by id"));
-    QStringList ids;
-    QStringList refused;  // never put into a statement
-    for (int r = 0; r < table->rowCount(); ++r) (isQuestionId(table->textAt(r, 0)) ? ids : refused) << table->textAt(r, 0);
-    if (!refused.isEmpty())
+    store::BookIds book = store::wrongQuestionIds();
+    QStringList& ids = book.ids;
+    if (!book.refused.isEmpty())
         errorbox::show(errorbox::Icon::Warning, QStringLiteral("错题本中有%1道题的编号不是整数，练习时略过了这些题：")
-                                                        .arg(refused.size()) +
-                                                    QLatin1Char('\r') + refused.join(QStringLiteral("、")));
+                                                        .arg(book.refused.size()) +
+                                                    QLatin1Char('\r') + book.refused.join(QStringLiteral("、")));
     if (ids.isEmpty()) {
         errorbox::show(errorbox::Icon::Information, QStringLiteral("错题本中还没有题目。"));
         return;

@@ -4,8 +4,10 @@
 #include "platform/Anchors.h"
 #include "platform/StringGrid.h"
 #include "practice/GridKeys.h"
+#include "store/UpdateError.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,11 +23,13 @@ class QComboBox;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class AnswerHistoryKeeper;
 class QuestionArea;
 class SaveNotice;
 class SmartPractice;
 class TFrmStatistics;
+namespace progress {
+class AnswerHistoryKeeper;
+}
 
 // The bank description shown in the status line.
 extern QString TikuCaption;
@@ -155,7 +159,7 @@ public:
     SaveNotice* saveNotice;          // whether answers reach the bank
     QuestionArea* questionArea;      // where the question's text may be drawn
     TFrmStatistics* FrmStatistics = nullptr;  // made when first opened
-    std::unique_ptr<AnswerHistoryKeeper> history;  // every answer, beside the bank
+    std::unique_ptr<progress::AnswerHistoryKeeper> history;  // every answer, beside the bank
     std::unique_ptr<SmartPractice> smart;          // the smart practice's questions
 
     Anchors& anchors() { return anchors_; }
@@ -189,7 +193,7 @@ private:
     // display number 1 and gives nothing.
     std::optional<QString> CellForMove();
     // Tells the learner that an update did not reach the bank.
-    void TellNotStored(const QString& what, const QString& error);
+    void TellNotStored(const QString& what, const UpdateError& error);
 
     // What keeps the question on the screen and the selected cell together
     // (PracticeScreen.cpp).
@@ -199,9 +203,19 @@ private:
     void ShowNoQuestion(const QString& caption);
     void ShowQuestionOrNone(const QString& displayNo, const QString& id);
     void SettleScreen();
+    void FillListGrid(const QStringList& ids);
     void ClearAnswersAtStart();
+    // Runs the steps of a start of practice: once they are through, practice
+    // runs; an error on the way leaves a window that says why no question is
+    // loaded, then goes on to the error box.
+    void RunStart(const std::function<void()>& steps);
+    // Runs the steps of a move to another question; afterwards, an error
+    // included, the screen and the selected cell agree.
+    void RunMove(const std::function<void()>& steps);
     void PracticeStarted();
-    void StartFailed();
+    // reason: the learner's words for what failed; empty when the error
+    // gave none.
+    void StartFailed(const QString& reason);
     void WarnLater(const QString& text);
     void WarnPictureLater(const QString& displayNo, const QString& error);
     void ShowPendingWarnings();
@@ -211,7 +225,7 @@ private:
     QString shownId_;              // the id of the question on the screen; empty: none
     bool answerUsable_ = false;    // its answer in the bank is one its buttons give
     bool practiceRunning_ = false; // a practice has started and not failed since
-    QString notWritable_;          // why the last start found that the bank takes no write
+    std::optional<UpdateError> notWritable_;  // why the last start found that the bank takes no write
     QStringList pendingNotes_;     // warnings shown once the current event is done
     QString pendingPicture_;       // the picture warning of the question last shown
     bool warningsQueued_ = false;

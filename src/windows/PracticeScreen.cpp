@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velomark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps the question on the screen and the selected grid cell together,
-// and what a start of practice leaves behind when it fails: the main window's
-// helpers beside its handlers.
+// how a start of practice or a move ends, also when it fails: the main
+// window's helpers beside its handlers.
 #include "windows/MainFrm.h"
 
 #include "platform/CaptionLabel.h"
@@ -78,31 +78,71 @@ void TFrmMain::SettleScreen() {
     UpdateAnswerButtons();
 }
 
+void TFrmMain::FillListGrid(const QStringList& ids) {
+    // One blank cell always follows the last question, so "next" past the
+    // end comes back to display number 1 and never leaves the grid.
+    const int rows = (static_cast<int>(ids.size()) + 1 + gridkeys::kColumns - 1) / gridkeys::kColumns;
+    sg->setRowCount(rows);
+    for (int r = 0; r < sg->rowCount(); ++r)
+        for (int c = 0; c < sg->colCount(); ++c) {
+            const int index = r * gridkeys::kColumns + c;
+            sg->setCell(c, r, index < ids.size() ? gridkeys::listCell(index + 1, ids.at(index)) : QString());
+        }
+}
+
 void TFrmMain::ClearAnswersAtStart() {
-    QString error;
-    if (ClearUserAnswers(&error) && bankTakesWrites(&error)) notWritable_.clear();
+    UpdateError error;
+    if (ClearUserAnswers(&error) && bankTakesWrites(&error)) notWritable_.reset();
     else notWritable_ = error;
+}
+
+void TFrmMain::RunStart(const std::function<void()>& steps) {
+    // No destructor does this work: what a failed start leaves behind is
+    // done here, before the error goes on to the error box.
+    try {
+        steps();
+    } catch (const AppError& e) {
+        StartFailed(e.lead());
+        throw;
+    } catch (...) {
+        StartFailed(QString());
+        throw;
+    }
+    PracticeStarted();
+}
+
+void TFrmMain::RunMove(const std::function<void()>& steps) {
+    try {
+        steps();
+    } catch (...) {
+        SettleScreen();
+        throw;
+    }
+    SettleScreen();
 }
 
 void TFrmMain::PracticeStarted() {
     practiceRunning_ = true;
     SettleScreen();
-    if (const QString told = saveNotice->atStart(notWritable_); !told.isEmpty()) WarnLater(told);
+    if (const QString told = saveNotice->atStart(notWritable_ ? &*notWritable_ : nullptr); !told.isEmpty())
+        WarnLater(told);
 }
 
-void TFrmMain::StartFailed() {
+void TFrmMain::StartFailed(const QString& reason) {
     practiceRunning_ = false;
-    notWritable_.clear();
+    notWritable_.reset();
     lblTestType->setCaption(QString());
-    ShowNoQuestion(QStringLiteral("没有载入题目。") + bankProblem(QString()) + QLatin1Char('\r') +
-                   QStringLiteral("请在左边选一种练习，再试一次。"));
+    // The learner's words for the bank's failure; when the error carries
+    // none, what the bank's file itself shows.
+    ShowNoQuestion(QStringLiteral("没有载入题目。") + (reason.isEmpty() ? bankProblem(nullptr) : reason) +
+                   QLatin1Char('\r') + QStringLiteral("请在左边选一种练习，再试一次。"));
 }
 
 void TFrmMain::WarnLater(const QString& text) {
     pendingNotes_ << text;
     if (warningsQueued_) return;
     warningsQueued_ = true;
-    QTimer::singleShot(0, this, [this] { ShowPendingWarnings(); });
+    QTimer::singleShot(0, this, [this] { errorbox::guarded([this] { ShowPendingWarnings(); }); });
 }
 
 void TFrmMain::WarnPictureLater(const QString& displayNo, const QString& error) {
@@ -110,7 +150,7 @@ void TFrmMain::WarnPictureLater(const QString& displayNo, const QString& error) 
     pendingPicture_ = QStringLiteral("第%1题的图片无法显示，只显示题目。").arg(displayNo) + QLatin1Char('\r') + error;
     if (warningsQueued_) return;
     warningsQueued_ = true;
-    QTimer::singleShot(0, this, [this] { ShowPendingWarnings(); });
+    QTimer::singleShot(0, this, [this] { errorbox::guarded([this] { ShowPendingWarnings(); }); });
 }
 
 void TFrmMain::ShowPendingWarnings() {

@@ -31,16 +31,16 @@ void SaveNotice::showLine(const QString& why) {
     line_->show();
 }
 
-QString SaveNotice::atStart(const QString& notWritable) {
-    if (notWritable.isEmpty()) {
+QString SaveNotice::atStart(const UpdateError* notWritable) {
+    if (!notWritable) {
         line_->hide();
         return {};
     }
-    const QString reason = notWritableReason(notWritable);
+    const QString reason = notWritableReason(*notWritable);
     showLine(QStringLiteral("答案和错题本不能存入这个题库：") + reason);
     return once(QStringLiteral("答案和错题本不能存入这个题库：") + reason + QLatin1Char('\r') +
                 QStringLiteral("题目照常显示，也可以照常作答，但答案和错题都不会保存，") +
-                QStringLiteral("题库中以前存下的答案也没有清除。") + QLatin1Char('\r') + notWritable);
+                QStringLiteral("题库中以前存下的答案也没有清除。") + QLatin1Char('\r') + notWritable->message);
 }
 
 QString SaveNotice::afterAnswer(const QStringList& failures) {

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velomark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "store/UpdateError.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,10 +22,10 @@ class SaveNotice : public QObject {
 public:
     SaveNotice(QWidget* window, Anchors& anchors);
 
-    // A start of practice found whether the bank takes writes: empty when it
-    // does, otherwise the bank's error. Returns what to tell in a box: the
-    // reason, once per run; empty otherwise.
-    QString atStart(const QString& notWritable);
+    // A start of practice found whether the bank takes writes: nullptr when
+    // it does, otherwise why not. Returns what to tell in a box: the reason,
+    // once per run; empty otherwise.
+    QString atStart(const UpdateError* notWritable);
     // The bank's updates of one answer that failed, each in the learner's
     // words with the bank's error (none: everything was stored). Returns
     // what to tell in a box, once per run; empty otherwise.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/StatisticsCharts.h"
 
+#include "platform/ErrorBox.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -78,8 +80,10 @@ QChart* readinessChart(const QString& title, const std::vector<progress::Readine
     series->append(right);
     chart->addSeries(series);
     QObject::connect(series, &QAbstractBarSeries::hovered, chart, [tips](bool on, int index) {
-        if (on && index >= 0 && index < tips.size()) QToolTip::showText(QCursor::pos(), tips.at(index));
-        else QToolTip::hideText();
+        errorbox::guarded([&] {
+            if (on && index >= 0 && index < tips.size()) QToolTip::showText(QCursor::pos(), tips.at(index));
+            else QToolTip::hideText();
+        });
     });
     auto* categories = new QBarCategoryAxis;
     categories->append(labels);
@@ -140,9 +144,11 @@ QChart* scoreChart(const std::vector<progress::ScorePoint>& scores, int passMark
                     .arg(scores[i].score);
     }
     QObject::connect(line, &QLineSeries::hovered, chart, [tips](const QPointF& point, bool on) {
-        const int index = qRound(point.x());
-        if (on && index >= 0 && index < tips.size()) QToolTip::showText(QCursor::pos(), tips.at(index));
-        else QToolTip::hideText();
+        errorbox::guarded([&] {
+            const int index = qRound(point.x());
+            if (on && index >= 0 && index < tips.size()) QToolTip::showText(QCursor::pos(), tips.at(index));
+            else QToolTip::hideText();
+        });
     });
     const double last = std::max<double>(1, double(scores.size()) - 1);
     auto* pass = new QLineSeries;

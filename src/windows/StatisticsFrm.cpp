@@ -143,7 +143,7 @@ TFrmStatistics::TFrmStatistics(QWidget* owner)
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(kRefreshDelayMs);
-    connect(refreshTimer_, &QTimer::timeout, this, [this] { RefreshIfShown(); });
+    connect(refreshTimer_, &QTimer::timeout, this, [this] { errorbox::guarded([this] { RefreshIfShown(); }); });
 }
 
 void TFrmStatistics::RefreshSoon() {
@@ -152,12 +152,12 @@ void TFrmStatistics::RefreshSoon() {
 }
 
 void TFrmStatistics::RefreshIfShown() {
-    if (stale_ && isVisible() && !isMinimized()) errorbox::guarded([this] { Refresh(); });
+    if (stale_ && isVisible() && !isMinimized()) Refresh();
 }
 
 void TFrmStatistics::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) RefreshIfShown();
+    if (event->type() == QEvent::WindowStateChange) errorbox::guarded([this] { RefreshIfShown(); });
 }
 
 void TFrmStatistics::Refresh() {

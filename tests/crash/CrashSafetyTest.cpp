@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Answers survive the program's sudden death: the main window answers
 // questions on a copy of the built bank and is killed with SIGKILL at random
-// moments. After every kill the bank must pass SQLite's integrity check and
-// hold exactly the answers whose handler had returned, give or take the one
-// answer that was being stored at the moment of the kill.
+// moments. After every kill the bank and the program's own store must pass
+// SQLite's integrity check; the bank must hold exactly the answers whose
+// handler had returned, and the history every one of them in order, give or
+// take the one answer that was being stored at the moment of the kill.
 #include "core/CodePage.h"
 #include "crash/Child.h"
 #include "support/FixtureBank.h"
@@ -25,6 +26,7 @@ namespace {
 using crash::Child;
 using crash::Clock;
 using Answers = std::map<int, QByteArray>;  // question id -> stored answer bytes
+using Given = std::vector<std::pair<int, QByteArray>>;  // answers in the order given
 
 QByteArray storedForm(const QByteArray& code) {
     if (code == "T") return codepage::encode(QStringLiteral("对"));
@@ -32,28 +34,44 @@ QByteArray storedForm(const QByteArray& code) {
     return code;
 }
 
-struct Bank {
-    explicit Bank(const QString& path) {
+// A database file read directly with SQLite.
+struct File {
+    explicit File(const QString& path) {
         if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK) throw std::runtime_error("open");
     }
-    ~Bank() { sqlite3_close(db); }
+    ~File() { sqlite3_close(db); }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
     QByteArray integrity() const {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "pragma integrity_check", -1, &s, nullptr);
         QByteArray out;
-        while (sqlite3_step(s) == SQLITE_ROW) out += reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        sqlite3_finalize(s);
+        forEachRow("pragma integrity_check", [&](sqlite3_stmt* s) { out += text(s, 0); });
         return out;
     }
+    // The bank's stored answers.
     Answers answers() const {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "select id, userAnswer from tb_test where userAnswer<>''", -1, &s, nullptr);
         Answers out;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            out[sqlite3_column_int(s, 0)] = QByteArray(static_cast<const char*>(sqlite3_column_blob(s, 1)),
-                                                       sqlite3_column_bytes(s, 1));
-        sqlite3_finalize(s);
+        forEachRow("select id, userAnswer from tb_test where userAnswer<>''",
+                   [&](sqlite3_stmt* s) { out[sqlite3_column_int(s, 0)] = text(s, 1); });
         return out;
+    }
+    // The program's store: the history of answers, oldest first.
+    Given history() const {
+        Given out;
+        forEachRow("select question_id, answer from answer_record order by id",
+                   [&](sqlite3_stmt* s) { out.emplace_back(sqlite3_column_int(s, 0), text(s, 1)); });
+        return out;
+    }
+
+private:
+    static QByteArray text(sqlite3_stmt* s, int column) {
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, column)), sqlite3_column_bytes(s, column));
+    }
+    template <class F>
+    void forEachRow(const char* sql, F&& row) const {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+        while (sqlite3_step(s) == SQLITE_ROW) row(s);
+        sqlite3_finalize(s);
     }
     sqlite3* db = nullptr;
 };
@@ -62,6 +80,7 @@ struct Bank {
 struct Report {
     bool ready = false;
     Answers done;                                   // the latest returned answer per question
+    Given given;                                    // every returned answer, in order
     std::optional<std::pair<int, QByteArray>> open;  // begun, not returned
     int answers = 0;
 };
@@ -74,6 +93,7 @@ Report parse(const QByteArray& output) {
         else if (f.size() == 3 && f[0] == "begin") r.open = std::make_pair(f[1].toInt(), storedForm(f[2]));
         else if (f.size() == 3 && f[0] == "done") {
             r.done[f[1].toInt()] = storedForm(f[2]);
+            r.given.emplace_back(f[1].toInt(), storedForm(f[2]));
             r.open.reset();
             ++r.answers;
         }
@@ -89,7 +109,9 @@ TEST(CrashSafety, EveryReturnedAnswerSurvivesAKillAtAnyMoment) {
     QFile::setPermissions(dir.bank(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     std::mt19937 random(20261213);
+    const QString store = dir.file(QStringLiteral("velomark-progress.db"));
     Answers before;  // the bank as the previous run left it
+    Given history;   // what the history must hold: every returned answer of every run
     int answers = 0, killedDuringStartUp = 0, killedWhileStoring = 0;
     std::chrono::milliseconds startUp{0};
     for (int run = 0; run < runs; ++run) {
@@ -105,7 +127,7 @@ TEST(CrashSafety, EveryReturnedAnswerSurvivesAKillAtAnyMoment) {
         }
         const Report report = parse(child.kill9());
 
-        const Bank bank(dir.bank());
+        const File bank(dir.bank());
         ASSERT_EQ(bank.integrity(), QByteArray("ok")) << "run " << run;
         const Answers after = bank.answers();
         if (!report.ready) {
@@ -122,13 +144,26 @@ TEST(CrashSafety, EveryReturnedAnswerSurvivesAKillAtAnyMoment) {
                 if (at != after.end() && at->second == stored) expected[id] = stored;
             }
             EXPECT_EQ(after, expected) << "run " << run << ": the bank does not hold the answers given";
+            history.insert(history.end(), report.given.begin(), report.given.end());
+        }
+        if (QFile::exists(store)) {
+            const File kept(store);
+            ASSERT_EQ(kept.integrity(), QByteArray("ok")) << "run " << run << ": the program's store";
+            Given found = kept.history();
+            // The answer being given may or may not have reached the history.
+            if (report.open && found.size() == history.size() + 1 && found.back() == *report.open)
+                history.push_back(*report.open);
+            EXPECT_EQ(found, history) << "run " << run << ": the history does not hold every answer given";
+        } else {
+            EXPECT_TRUE(history.empty()) << "run " << run << ": the program's store is gone";
         }
         answers += report.answers;
         before = after;
         if (testing::Test::HasFailure()) break;
     }
-    std::printf("%d kills, %d during start-up, %d while an answer was being stored; %d answers checked\n", runs,
-                killedDuringStartUp, killedWhileStoring, answers);
+    std::printf("%d kills, %d during start-up, %d while an answer was being stored; %d answers checked,"
+                " %zu in the history\n",
+                runs, killedDuringStartUp, killedWhileStoring, answers, history.size());
     EXPECT_GT(answers, runs);  // the kills landed while answering, not only at start-up
 }
 

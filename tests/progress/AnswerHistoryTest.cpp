@@ -69,14 +69,7 @@ TEST(AnswerHistory, AnswersComeBackInOrderAcrossRuns) {
 TEST(AnswerHistory, AStoreOfTheFirstVersionIsUpgradedKeepingItsRecords) {
     fixture::WorkDir dir;
     const QString path = dir.file(kProgressFileName);
-    fixture::exec(path,
-                  "CREATE TABLE exam_record (id INTEGER PRIMARY KEY, started_at INTEGER NOT NULL,"
-                  " seconds_used INTEGER NOT NULL, score INTEGER NOT NULL, question_count INTEGER NOT NULL,"
-                  " passed INTEGER NOT NULL);"
-                  "CREATE INDEX exam_record_started ON exam_record (started_at);"
-                  "INSERT INTO exam_record VALUES (1, 1796000000, 1234, 95, 100, 1);"
-                  "INSERT INTO exam_record VALUES (2, 1796090000, 2700, 62, 100, 0);"
-                  "PRAGMA user_version = 1;");
+    fixture::writeVersionOneStore(path, {{1796000000, 1234, 95}, {1796090000, 2700, 62}});
     AnswerLog log;
     log.append({5, QStringLiteral("C"), false, QStringLiteral("全真模拟"), kMorning});
     log.close();
@@ -88,6 +81,21 @@ TEST(AnswerHistory, AStoreOfTheFirstVersionIsUpgradedKeepingItsRecords) {
     EXPECT_EQ(records[1].secondsUsed, 1234);
     ASSERT_EQ(answerHistory().size(), 1u);
     EXPECT_EQ(answerHistory()[0].mode, QStringLiteral("全真模拟"));
+}
+
+// Answers go through the write-ahead log: an append waits for no flush of the
+// whole file, and a crash never leaves the file half-written. The mode is
+// the file's own, so any connection reads it back.
+TEST(AnswerHistory, TheStoreIsWrittenThroughTheWriteAheadLog) {
+    fixture::WorkDir dir;
+    const QString path = dir.file(kProgressFileName);
+    AnswerLog log;
+    log.append({3, QStringLiteral("A"), true, QStringLiteral("随机练习"), kMorning});
+    EXPECT_EQ(fixture::readText(path, "PRAGMA journal_mode"), QStringLiteral("wal"));
+    EXPECT_TRUE(QFile::exists(path + "-wal"));  // while the connection stays open
+    log.close();
+    EXPECT_EQ(fixture::readText(path, "PRAGMA journal_mode"), QStringLiteral("wal"));
+    ASSERT_EQ(answerHistory().size(), 1u);
 }
 
 TEST(AnswerHistory, AFailedAppendLeavesTheFileAndTriesAgainNextTime) {

@@ -28,6 +28,23 @@ ExamRecord record(const QDateTime& start, int used, int score) {
 
 const QDateTime kMorning(QDate(2026, 12, 1), QTime(9, 30, 15));
 
+// What each use of the store says: keeping an exam record, reading the
+// records, appending an answer; "no error" for a use that went through.
+QStringList messagesOfEveryUse() {
+    QStringList messages;
+    for (int use = 0; use < 3; ++use) {
+        try {
+            if (use == 0) addExamRecord(record(kMorning, 100, 95));
+            else if (use == 1) examRecords();
+            else AnswerLog().append({1, QStringLiteral("A"), true, QStringLiteral("顺序练习"), kMorning});
+            messages << QStringLiteral("no error");
+        } catch (const StoreError& e) {
+            messages << e.message();
+        }
+    }
+    return messages;
+}
+
 }  // namespace
 
 TEST(ProgressStore, MadeOnFirstWriteWithItsSchemaVersion) {
@@ -70,12 +87,7 @@ TEST(ProgressStore, RecordsComeBackNewestFirst) {
 TEST(ProgressStore, AVersionOneFileReadsBack) {
     fixture::WorkDir dir;
     const QString path = dir.file(kProgressFileName);
-    fixture::exec(path,
-                  "CREATE TABLE exam_record (id INTEGER PRIMARY KEY, started_at INTEGER NOT NULL,"
-                  " seconds_used INTEGER NOT NULL, score INTEGER NOT NULL, question_count INTEGER NOT NULL,"
-                  " passed INTEGER NOT NULL);"
-                  "INSERT INTO exam_record VALUES (1, 1796000000, 1234, 95, 100, 1);"
-                  "PRAGMA user_version = 1;");
+    fixture::writeVersionOneStore(path, {{1796000000, 1234, 95}});
     const std::vector<ExamRecord> records = examRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].startedAt.toSecsSinceEpoch(), 1796000000);
@@ -115,20 +127,30 @@ TEST(ProgressStore, AFileNotItsOwnIsLeftAlone) {
             f.write(c.plainText);
         }
         const QByteArray before = contents(path);
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            try {
-                if (attempt == 0) addExamRecord(record(kMorning, 100, 95));
-                else if (attempt == 1) examRecords();
-                else AnswerLog().append({1, QStringLiteral("A"), true, QStringLiteral("顺序练习"), kMorning});
-                ADD_FAILURE() << "no error";
-            } catch (const StoreError& e) {
-                EXPECT_TRUE(e.message().contains(QStringLiteral("velomark-progress.db"))) << e.message().toStdString();
-                EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.told))) << e.message().toStdString();
-            }
+        for (const QString& message : messagesOfEveryUse()) {
+            EXPECT_TRUE(message.contains(QStringLiteral("velomark-progress.db"))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.told))) << message.toStdString();
         }
         EXPECT_EQ(contents(path), before);
         EXPECT_EQ(sqlite::Connection::liveCount(), 0);
     }
+}
+
+// An upgrade that cannot be done leaves the file as it was: at its old
+// version, byte for byte, and told.
+TEST(ProgressStore, AFailedUpgradeStepLeavesTheFileAtItsOldVersion) {
+    fixture::WorkDir dir;
+    const QString path = dir.file(kProgressFileName);
+    // A table of the next version's name made by hand: the step that makes it fails.
+    fixture::writeVersionOneStore(path, {{1796000000, 1234, 95}}, "CREATE TABLE answer_record (x TEXT);");
+    const QByteArray before = contents(path);
+    for (const QString& message : messagesOfEveryUse()) {
+        EXPECT_TRUE(message.startsWith(QStringLiteral("记录文件“velomark-progress.db”无法使用："))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("table answer_record already exists"))) << message.toStdString();
+    }
+    EXPECT_EQ(fixture::readText(path, "PRAGMA user_version"), QStringLiteral("1"));
+    EXPECT_EQ(contents(path), before);
+    EXPECT_EQ(sqlite::Connection::liveCount(), 0);
 }
 
 TEST(ProgressStore, AFolderThatCannotTakeTheFileIsTold) {

@@ -9,6 +9,7 @@
 #include "store/BankWriteCheck.h"
 #include "store/DrvPublic.h"
 #include "store/QuestionId.h"
+#include "store/Questions.h"
 #include "store/SQLiteHelper.h"
 #include "support/ErrorOf.h"
 #include "support/FixtureBank.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <thread>
 
 using fixture::WorkDir;
@@ -27,7 +27,8 @@ using fixture::errorOf;
 
 namespace {
 
-const QString kQuery1 = QStringLiteral("select * from tb_test where id= 1");
+// Showing question 1: the query, and its whole result read.
+void readQuestionOne() { (void)store::readQuestion(QStringLiteral("1")); }
 
 
 class BankStore : public ::testing::Test {
@@ -57,30 +58,45 @@ TEST(DbFilePath, JoinsTheWorkingDirectoryAndTheName) {
 }
 
 TEST_F(BankStore, QueryReturnsTheRowOrAnEmptyTable) {
-    const auto five = QueryBank("select * from tb_test where id= 5");
+    const auto five = QueryBank("select * from tb_test where id= ?1", {5});
     ASSERT_EQ(five->rowCount(), 1);
     EXPECT_EQ(five->valueAsText(five->columnIndex("question")), QStringLiteral("第5题的题干"));
-    const auto none = QueryBank("select * from tb_test where id= 50");
+    const auto none = QueryBank("select * from tb_test where id= ?1", {50});
     EXPECT_EQ(none->rowCount(), 0);
     EXPECT_EQ(errorOf([&] { none->columnIndex("testType"); }), "Field testType Not found. Empty dataset");
+    // The question display's own reading: the row, or nothing without one.
+    const std::optional<store::QuestionRow> row = store::readQuestion("5");
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->text("QUESTION"), QStringLiteral("第5题的题干"));
+    EXPECT_EQ(row->optionalText("explain"), QString());  // a column older banks lack
+    EXPECT_FALSE(store::readQuestion("50").has_value());
     expectReleased();
 }
 
 TEST_F(BankStore, AnswersTravelAsGbkAndCompareEqualToTheBanksAnswer) {
-    QString error = "untouched";
-    ASSERT_TRUE(ExecBankSQL("update tb_test set userAnswer='对' where id=2", &error));
-    EXPECT_TRUE(error.isEmpty());
+    UpdateError error{UpdateError::Kind::Other, "untouched"};
+    ASSERT_TRUE(store::storeAnswer("2", QStringLiteral("对"), &error));
+    EXPECT_TRUE(error.message.isEmpty());
     EXPECT_EQ(fixture::readBytes(dir.bank(), "select userAnswer from tb_test where id=2"), QByteArray("\xB6\xD4"));
-    ASSERT_TRUE(ExecBankSQL("update tb_test set userAnswer='错' where id=4"));
+    ASSERT_TRUE(store::storeAnswer("4", QStringLiteral("错")));
     EXPECT_EQ(fixture::readBytes(dir.bank(), "select userAnswer from tb_test where id=4"), QByteArray("\xB4\xED"));
-    const auto t = QueryBank("select * from tb_test where id= 2");
-    EXPECT_EQ(t->valueAsText(t->columnIndex("userAnswer")), QStringLiteral("对"));
-    EXPECT_EQ(t->valueAsText(t->columnIndex("userAnswer")), t->valueAsText(t->columnIndex("Answer")));
+    const auto t = store::readQuestion("2");
+    EXPECT_EQ(t->text("userAnswer"), QStringLiteral("对"));
+    EXPECT_EQ(t->text("userAnswer"), t->text("Answer"));
 
     // An answer stored as UTF-8 bytes never equals the learner's answer.
     fixture::exec(dir.bank(), "update tb_test set Answer=CAST(x'E5AFB9' AS TEXT) where id=2");
-    const auto u = QueryBank("select * from tb_test where id= 2");
-    EXPECT_NE(u->valueAsText(u->columnIndex("Answer")), QStringLiteral("对"));
+    EXPECT_NE(store::readQuestion("2")->text("Answer"), QStringLiteral("对"));
+    expectReleased();
+}
+
+// The answer and the ids reach the statement as bound values: a text that
+// would end a quoted literal is stored as it is, and changes nothing else.
+TEST_F(BankStore, AnAnswerIsStoredAsItIsAndReachesOnlyItsQuestion) {
+    const QString hostile = QStringLiteral("B' where 1=1; --");
+    ASSERT_TRUE(store::storeAnswer("3", hostile));
+    EXPECT_EQ(column("userAnswer", 3), hostile);
+    for (int id : {1, 2, 4, 5, 6}) EXPECT_EQ(column("userAnswer", id), QString()) << id;
     expectReleased();
 }
 
@@ -100,23 +116,25 @@ TEST_F(BankStore, TheWrongQuestionBookAndClearingAnswers) {
 
 TEST_F(BankStore, UpdatesThatMatchNothingOrThatTheBankRejects) {
     // Blanking answers that are all blank already changes no row and succeeds.
-    EXPECT_TRUE(ExecBankSQL("update tb_test set userAnswer='A' where id=999"));
+    EXPECT_TRUE(ExecBankSQL("update tb_test set userAnswer='A' where id=?1", {999}));
     EXPECT_TRUE(ClearUserAnswers());
     // An update of one question that reaches no question fails, with a reason.
-    QString error;
-    EXPECT_FALSE(ExecQuestionUpdate("update tb_test set userAnswer='A' where id=999", &error));
-    EXPECT_EQ(error, QStringLiteral("题库中没有这道题，没有改动任何一行。"));
-    error.clear();
+    UpdateError error;
+    EXPECT_FALSE(store::storeAnswer("999", "A", &error));
+    EXPECT_EQ(error.kind, UpdateError::Kind::NoQuestion);
+    EXPECT_EQ(error.message, QStringLiteral("题库中没有这道题，没有改动任何一行。"));
+    error = {};
     EXPECT_FALSE(SetEasyWrong("999", &error));
-    EXPECT_EQ(error, QStringLiteral("题库中没有这道题，没有改动任何一行。"));
+    EXPECT_EQ(error.message, QStringLiteral("题库中没有这道题，没有改动任何一行。"));
     EXPECT_FALSE(ClearEasyWrong("999", &error));
     // Setting a value the row already has still reaches the row: success.
     EXPECT_TRUE(SetEasyWrong("4", &error));
     EXPECT_TRUE(SetEasyWrong("4", &error));
-    EXPECT_TRUE(error.isEmpty());
+    EXPECT_TRUE(error.message.isEmpty());
     // A statement the bank rejects.
-    EXPECT_FALSE(ExecQuestionUpdate("update tb_test set easyWrong='Y' where  id=", &error));
-    EXPECT_EQ(error,
+    EXPECT_FALSE(ExecQuestionUpdate("update tb_test set easyWrong='Y' where  id=", {}, &error));
+    EXPECT_EQ(error.kind, UpdateError::Kind::Other);
+    EXPECT_EQ(error.message,
               "Error executing SQL.\rError [1]: SQL error or missing database.\r"
               "\"update tb_test set easyWrong='Y' where  id=\": incomplete input");
     for (int id = 1; id <= 6; ++id) EXPECT_EQ(column("easyWrong", id), QString(id == 4 ? "Y" : "")) << id;
@@ -145,10 +163,11 @@ TEST(QuestionIds, BookUpdatesRefuseTextIdsBeforeAnyStatement) {
     fixture::exec(dir.bank(), "update tb_test set easyWrong='Y'");
     fixture::exec(dir.bank(), "insert into tb_test (id, easyWrong) values ('id', 'Y'), ('1/**/or/**/1', 'Y')");
     for (const QString& id : {QStringLiteral("id"), QStringLiteral("1/**/or/**/1"), QString()}) {
-        EXPECT_EQ(errorOf([&] { ClearEasyWrong(id); }),
-                  QStringLiteral("题目编号“%1”不是整数，没有用它查询或改动题库。").arg(id));
-        EXPECT_EQ(errorOf([&] { SetEasyWrong(id); }),
-                  QStringLiteral("题目编号“%1”不是整数，没有用它查询或改动题库。").arg(id));
+        const QString refused = QStringLiteral("题目编号“%1”不是整数，没有用它查询或改动题库。").arg(id);
+        EXPECT_EQ(errorOf([&] { ClearEasyWrong(id); }), refused);
+        EXPECT_EQ(errorOf([&] { SetEasyWrong(id); }), refused);
+        EXPECT_EQ(errorOf([&] { store::storeAnswer(id, "A"); }), refused);
+        EXPECT_EQ(errorOf([&] { store::readQuestion(id); }), refused);
     }
     EXPECT_EQ(fixture::readText(dir.bank(), "select count(*) from tb_test where easyWrong='Y'"), QString("6"));
     // The statements keep their text: a whole-number id still works.
@@ -156,22 +175,25 @@ TEST(QuestionIds, BookUpdatesRefuseTextIdsBeforeAnyStatement) {
     EXPECT_EQ(fixture::readText(dir.bank(), "select count(*) from tb_test where easyWrong='Y'"), QString("5"));
 }
 
-// What each kind of broken or unreachable bank leads to: the query's error,
-// the update's result and error, and nothing left open.
+// What each kind of broken or unreachable bank leads to: the query's error
+// with the learner's words before it, the update's result and error, and
+// nothing left open.
 TEST(BankFailures, EachSituationHasItsMessage) {
     struct Case {
         const char* name;
         std::function<void(const WorkDir&)> prepare;
         bool asOrdinaryUser;
         QString queryError;   // exact, or a prefix ending in "…"
+        QString queryLead;    // %1 the bank's path
         bool updateRaises;    // the open error reaches the caller of the update
         QString updateError;  // exact, or a prefix ending in "…"
+        UpdateError::Kind updateKind;
     };
     const QString missingTable = "Error executing SQL.\rError [1]: SQL error or missing database.\r"
                                  "\"select * from tb_test where id= 1\": no such table: tb_test";
     const std::vector<Case> cases = {
-        {"missing file", [](const WorkDir&) {}, false, "Failed to open database \"…", true,
-         "Failed to open database \"…"},
+        {"missing file", [](const WorkDir&) {}, false, "Failed to open database \"…", "找不到题库文件：%1", true,
+         "Failed to open database \"…", UpdateError::Kind::Other},
         {"not a database",
          [](const WorkDir& d) {
              QFile f(d.bank());
@@ -181,7 +203,8 @@ TEST(BankFailures, EachSituationHasItsMessage) {
          false,
          "Error executing SQL.\rError [26]: File opened that is not a database file.\r"
          "\"select * from tb_test where id= 1\": file is not a database",
-         false, "Error executing SQL.\rError [26]: File opened that is not a database file.\r…"},
+         "题库文件已损坏，或者不是题库：%1", false,
+         "Error executing SQL.\rError [26]: File opened that is not a database file.\r…", UpdateError::Kind::Other},
         {"damaged file",
          [](const WorkDir& d) {
              fixture::createBank(d.bank(), fixture::numberedQuestions(3));
@@ -190,25 +213,29 @@ TEST(BankFailures, EachSituationHasItsMessage) {
              f.seek(100);
              f.write(QByteArray(200, '\x7f'));  // the schema page's header
          },
-         false, "Error executing SQL.\rError [11]: The database disk image is malformed.\r…", false,
-         "Error executing SQL.\rError [11]: The database disk image is malformed.\r…"},
+         false, "Error executing SQL.\rError [11]: The database disk image is malformed.\r…",
+         "题库文件已损坏，或者不是题库：%1", false,
+         "Error executing SQL.\rError [11]: The database disk image is malformed.\r…", UpdateError::Kind::Other},
         {"write-protected file",
          [](const WorkDir& d) {
              fixture::createBank(d.bank(), fixture::numberedQuestions(3));
              QFile::setPermissions(d.bank(), QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
          },
-         true, "", false,
+         true, "", "", false,
          "Error executing SQL statement.\rError [8]: Attempt to write a readonly database.\r"
-         "\"update tb_test  set userAnswer='' where userAnswer<>''\": attempt to write a readonly database"},
+         "\"update tb_test  set userAnswer='' where userAnswer<>''\": attempt to write a readonly database",
+         UpdateError::Kind::ReadOnly},
         {"file absent and folder write-protected",
          [](const WorkDir& d) {
              QFile::setPermissions(d.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                  QFileDevice::ExeOther);
          },
-         true, "Failed to open database \"…", true, "Failed to open database \"…"},
+         true, "Failed to open database \"…", "找不到题库文件：%1", true, "Failed to open database \"…",
+         UpdateError::Kind::Other},
         {"bank without tb_test",
          [](const WorkDir& d) { fixture::exec(d.bank(), "CREATE TABLE other (id INTEGER)"); }, false, missingTable,
-         false, "Error executing SQL.\rError [1]: SQL error or missing database.\r…"},
+         "题库文件中没有题目表：%1", false, "Error executing SQL.\rError [1]: SQL error or missing database.\r…",
+         UpdateError::Kind::Other},
     };
     auto matches = [](const QString& actual, const QString& expected) {
         if (expected.endsWith(QStringLiteral("…"))) return actual.startsWith(expected.chopped(1));
@@ -221,11 +248,19 @@ TEST(BankFailures, EachSituationHasItsMessage) {
         std::optional<fixture::AsOrdinaryUser> user;
         if (c.asOrdinaryUser) user.emplace();
 
-        const QString queryError = errorOf([] { QueryBank(kQuery1); });
+        QString queryError = "<no error>";
+        QString queryLead;
+        try {
+            readQuestionOne();
+        } catch (const AppError& e) {
+            queryError = e.message();
+            queryLead = e.lead();
+        }
         if (c.queryError.isEmpty()) EXPECT_EQ(queryError, "<no error>");
         else EXPECT_TRUE(matches(queryError, c.queryError)) << queryError.toStdString();
+        EXPECT_EQ(queryLead, QString(c.queryLead).arg(dir.bank()));
 
-        QString updateError;
+        UpdateError updateError;
         bool result = true;
         const QString raised = errorOf([&] { result = ClearUserAnswers(&updateError); });
         if (c.updateRaises) {
@@ -233,7 +268,8 @@ TEST(BankFailures, EachSituationHasItsMessage) {
         } else {
             EXPECT_EQ(raised, "<no error>");
             EXPECT_FALSE(result);
-            EXPECT_TRUE(matches(updateError, c.updateError)) << updateError.toStdString();
+            EXPECT_TRUE(matches(updateError.message, c.updateError)) << updateError.message.toStdString();
+            EXPECT_EQ(updateError.kind, c.updateKind);
         }
         EXPECT_EQ(sqlite::Connection::liveCount(), 0);
         EXPECT_TRUE(fixture::noHandleOpenOn(dir.bank()));
@@ -248,7 +284,7 @@ TEST(BankFailures, EachSituationHasItsMessage) {
 TEST(BankFailures, MissingFileIsNotCreated) {
     WorkDir dir;
     const QString expected = "Failed to open database \"" + dir.bank() + "\" : unable to open database file";
-    EXPECT_EQ(errorOf([] { QueryBank(kQuery1); }), expected);
+    EXPECT_EQ(errorOf(readQuestionOne), expected);
     EXPECT_EQ(errorOf([] { ClearUserAnswers(); }), expected);
     EXPECT_EQ(errorOf([] { SetEasyWrong("1"); }), expected);
     EXPECT_FALSE(QFile::exists(dir.bank()));
@@ -262,7 +298,7 @@ TEST(BankFailures, OpenErrorNamesThePath) {
     QString message;
     {
         fixture::AsOrdinaryUser user;
-        message = errorOf([] { ExecBankSQL("update tb_test set easyWrong='Y' where  id=1"); });
+        message = errorOf([] { SetEasyWrong("1"); });
     }
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(message, "Failed to open database \"" + dir.bank() + "\" : unable to open database file");
@@ -273,29 +309,28 @@ TEST(BankFailures, OpenErrorNamesThePath) {
 TEST(BankFailures, LockedByAnotherConnection) {
     WorkDir dir;
     fixture::createBank(dir.bank(), fixture::numberedQuestions(3));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(dir.bank().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::optional<fixture::LockHolder> other;
+    other.emplace(dir.bank(), fixture::LockHolder::Lock::Exclusive);
 
     QElapsedTimer waited;
     waited.start();
-    EXPECT_EQ(errorOf([] { QueryBank(kQuery1); }),
+    EXPECT_EQ(errorOf(readQuestionOne),
               "Error executing SQL.\rError [5]: The database file is locked.\r"
               "\"select * from tb_test where id= 1\": database is locked");
     EXPECT_GE(waited.elapsed(), sqlite::Connection::kBusyTimeoutMs - 50);
-    QString error;
+    UpdateError error;
     EXPECT_FALSE(SetEasyWrong("1", &error));
-    EXPECT_TRUE(error.contains("Error [5]: The database file is locked")) << error.toStdString();
+    EXPECT_EQ(error.kind, UpdateError::Kind::Locked);
+    EXPECT_TRUE(error.message.contains("Error [5]: The database file is locked")) << error.message.toStdString();
     EXPECT_EQ(sqlite::Connection::liveCount(), 0);
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     // A reserved lock lets readers in but turns the update away.
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(QueryBank(kQuery1)->rowCount(), 1);
+    other.emplace(dir.bank(), fixture::LockHolder::Lock::Reserved);
+    EXPECT_TRUE(store::readQuestion("1").has_value());
     EXPECT_FALSE(SetEasyWrong("1", &error));
-    EXPECT_TRUE(error.startsWith("Error executing SQL statement.\rError [5]")) << error.toStdString();
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    EXPECT_EQ(error.kind, UpdateError::Kind::Locked);
+    EXPECT_TRUE(error.message.startsWith("Error executing SQL statement.\rError [5]")) << error.message.toStdString();
+    other.reset();
     EXPECT_EQ(fixture::readText(dir.bank(), "select easyWrong from tb_test where id=1"), QString(""));
     EXPECT_TRUE(fixture::exclusiveLockFree(dir.bank()));
 }
@@ -304,21 +339,18 @@ TEST(BankFailures, LockedByAnotherConnection) {
 TEST(BankFailures, AMomentaryLockIsWaitedOut) {
     WorkDir dir;
     fixture::createBank(dir.bank(), fixture::numberedQuestions(3));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(dir.bank().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    std::thread release([other] {
+    fixture::LockHolder other(dir.bank(), fixture::LockHolder::Lock::Exclusive);
+    std::thread release([&other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        other.release();
     });
     QElapsedTimer waited;
     waited.start();
-    QString error;
+    UpdateError error;
     const bool stored = SetEasyWrong("2", &error);
     const qint64 ms = waited.elapsed();
     release.join();
-    sqlite3_close(other);
-    EXPECT_TRUE(stored) << error.toStdString();
+    EXPECT_TRUE(stored) << error.message.toStdString();
     EXPECT_GE(ms, 250);
     EXPECT_LT(ms, sqlite::Connection::kBusyTimeoutMs);
     EXPECT_EQ(fixture::readText(dir.bank(), "select easyWrong from tb_test where id=2"), QString("Y"));
@@ -337,15 +369,15 @@ TEST(BankFailures, ErrorsCarryTheLearnersWordsBeforeTheDatabasesText) {
         return {};
     };
     const QString openFailed = "Failed to open database \"" + dir.bank() + "\" : unable to open database file";
-    EXPECT_EQ(leadOf([] { QueryBank(kQuery1); }), std::make_pair("找不到题库文件：" + dir.bank(), openFailed));
+    EXPECT_EQ(leadOf(readQuestionOne), std::make_pair("找不到题库文件：" + dir.bank(), openFailed));
     EXPECT_EQ(leadOf([] { SetEasyWrong("1"); }), std::make_pair("找不到题库文件：" + dir.bank(), openFailed));
     { QFile empty(dir.bank()); ASSERT_TRUE(empty.open(QIODevice::WriteOnly)); }
-    EXPECT_EQ(leadOf([] { QueryBank(kQuery1); }).first, "题库文件是空的（0字节），里面没有题目：" + dir.bank());
+    EXPECT_EQ(leadOf(readQuestionOne).first, "题库文件是空的（0字节），里面没有题目：" + dir.bank());
     EXPECT_EQ(QFileInfo(dir.bank()).size(), 0);
     QFile::remove(dir.bank());
     fixture::createBank(dir.bank(), fixture::numberedQuestions(1));
-    const auto row = QueryBank(kQuery1);
-    EXPECT_EQ(leadOf([&] { bankText(*row, "explain"); }),
+    const auto row = store::readQuestion("1");
+    EXPECT_EQ(leadOf([&] { row->text("explain"); }),
               std::make_pair("题库的题目表中缺少“explain”这一列：" + dir.bank(),
                              QStringLiteral("Field not found in dataset: explain")));
 }
@@ -377,27 +409,22 @@ TEST(BankWrites, TheCheckFindsEveryRefusalAndLeavesTheBankAsItWas) {
         QFile::setPermissions(dir.path(), c.name == std::string("write-protected folder")
                                               ? readable
                                               : readable | QFileDevice::WriteOwner | QFileDevice::WriteOther);
-        sqlite3* other = nullptr;
-        if (c.name == std::string("held by another program")) {
-            sqlite3_open(dir.bank().toUtf8().constData(), &other);
-            sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        }
+        std::optional<fixture::LockHolder> other;
+        if (c.name == std::string("held by another program"))
+            other.emplace(dir.bank(), fixture::LockHolder::Lock::Reserved);
         QFile file(dir.bank());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
-        QString error = QStringLiteral("not set");
+        UpdateError error{UpdateError::Kind::Other, QStringLiteral("not set")};
         bool takes = false;
         {
             fixture::AsOrdinaryUser user;
             takes = bankTakesWrites(&error);
-            EXPECT_EQ(takes ? QString() : notWritableReason(error), c.reason) << error.toStdString();
+            EXPECT_EQ(takes ? QString() : notWritableReason(error), c.reason) << error.message.toStdString();
         }
         EXPECT_EQ(takes, c.reason.isEmpty());
-        EXPECT_EQ(error.isEmpty(), takes);
-        if (other) {
-            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(other);
-        }
+        EXPECT_EQ(error.message.isEmpty(), takes);
+        other.reset();
         file.seek(0);
         EXPECT_EQ(file.readAll(), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -408,18 +435,26 @@ TEST(BankWrites, TheCheckFindsEveryRefusalAndLeavesTheBankAsItWas) {
 }
 
 // The reasons of refusals that a test cannot bring about on this machine,
-// from the texts the bank's procedures give for them.
+// told apart by SQLite's result code: the message plays no part, so it says
+// nothing here.
 TEST(BankWrites, EachReasonInTheLearnersWords) {
-    const std::vector<std::pair<QString, QString>> cases = {
-        {"Error executing SQL statement.\rError [13]: Insertion failed because database is full.\r\"…\": database or "
-         "disk is full",
-         QStringLiteral("磁盘已满，题库写不进去。")},
-        {"Error executing SQL statement.\rError [10]: Some kind of disk I/O error occurred.\r\"…\": disk I/O error",
-         QStringLiteral("读写题库所在的磁盘时出错。")},
-        {"Error executing SQL statement.\rError [14]: Unable to open the database file.\r\"…\": unable to open "
-         "database file",
-         QStringLiteral("没有写入题库所在文件夹的权限。")},
-        {QStringLiteral("题库中没有这道题，没有改动任何一行。"), QStringLiteral("题库不接受改动。")},
+    const struct {
+        int code;
+        int extendedCode;
+        const char* reason;
+    } cases[] = {
+        {13, 13, "磁盘已满，题库写不进去。"},
+        {10, 10 | (4 << 8), "读写题库所在的磁盘时出错。"},
+        {14, 14, "没有写入题库所在文件夹的权限。"},
+        {3, 3, "没有写入题库所在文件夹的权限。"},
+        {5, 5, "题库正被另一个程序占用。"},
+        {6, 6, "题库正被另一个程序占用。"},
+        {1, 1, "题库不接受改动。"},
+        {19, 19 | (5 << 8), "题库不接受改动。"},
     };
-    for (const auto& [error, reason] : cases) EXPECT_EQ(notWritableReason(error), reason) << error.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(notWritableReason(UpdateError::of(sqlite::DbError(QStringLiteral("-"), c.code, c.extendedCode))),
+                  QString::fromUtf8(c.reason))
+            << c.code;
+    EXPECT_EQ(notWritableReason(UpdateError::noQuestion()), QStringLiteral("题库不接受改动。"));
 }

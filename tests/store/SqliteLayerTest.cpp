@@ -9,7 +9,9 @@
 #include "support/ErrorOf.h"
 #include "support/FixtureBank.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 using fixture::WorkDir;
 using sqlite::Connection;
@@ -163,4 +165,125 @@ TEST(SqliteErrors, MessagesCarryTheBanksCodePage) {
     Connection c = Connection::open(db);
     const QString message = errorOf([&] { c.execute(codepage::encode("update t set 答案=1")); });
     EXPECT_TRUE(message.endsWith("\"update t set 答案=1\": no such column: 答案")) << message.toStdString();
+}
+
+// Values reach a statement bound to its parameters, never pasted into its
+// text: a text that would end a quoted literal is stored as it is.
+TEST(SqliteParams, ValuesAreBoundAsTheyAre) {
+    WorkDir dir;
+    const QString db = dir.file("params.db");
+    fixture::exec(db, "CREATE TABLE t (id INTEGER, v TEXT)");
+    Connection c = Connection::open(db);
+    const QString hostile = QStringLiteral("对'); delete from t; --");
+    EXPECT_EQ(c.execute("insert into t values (?1, ?2)", {qint64(1), codepage::encode(hostile)}), 1);
+    EXPECT_EQ(c.execute("insert into t values (?1, ?2)", {qint64(2), sqlite::Utf8{QStringLiteral("路径")}}), 1);
+    EXPECT_EQ(c.execute("insert into t values (?1, ?2)", {qint64(3), codepage::encode(QStringLiteral("对"))}), 1);
+    EXPECT_EQ(fixture::readText(db, "select count(*) from t"), QString("3"));
+    // Bank text goes in as the code page's bytes; UTF-8 text as UTF-8.
+    EXPECT_EQ(fixture::readBytes(db, "select v from t where id=3"), QByteArray("\xB6\xD4"));
+    EXPECT_EQ(fixture::readBytes(db, "select v from t where id=2"), QStringLiteral("路径").toUtf8());
+    const auto row = c.query("select id from t where v=?1", {codepage::encode(hostile)});
+    ASSERT_EQ(row->rowCount(), 1);
+    EXPECT_EQ(row->valueAsText(0), QString("1"));
+    EXPECT_EQ(c.execute("update t set v=?1 where id>=?2", {QByteArray("x"), qint64(2)}), 2);
+}
+
+// A message names the statement with its parameters written in as values,
+// so it reads as the statement the program means.
+TEST(SqliteParams, MessagesShowTheStatementWithItsValues) {
+    const struct {
+        const char* sql;
+        sqlite::Params params;
+        QString shown;
+    } cases[] = {
+        {"select * from tb_test where id= ?1", {qint64(1)}, "select * from tb_test where id= 1"},
+        {"update tb_test set userAnswer=?1 where id=?2", {codepage::encode(QStringLiteral("对")), qint64(12)},
+         QStringLiteral("update tb_test set userAnswer='对' where id=12")},
+        {"insert into t values (?2, ?1)", {QByteArray("O'Brien"), qint64(-5)}, "insert into t values (-5, 'O''Brien')"},
+        // Inside quotes, identifiers and comments a "?" is text, not a parameter.
+        {"select '?1', \"?1\", [?1] /* ?1 */ from t where a=?1 -- ?1", {qint64(7)},
+         "select '?1', \"?1\", [?1] /* ?1 */ from t where a=7 -- ?1"},
+        {"attach ?1 as other", {sqlite::Utf8{QStringLiteral("/数据/drv2013.db")}},
+         QStringLiteral("attach '/数据/drv2013.db' as other")},
+        {"select ?3, ?", {qint64(1)}, "select ?3, ?"},  // no value: as written
+        {"select 1", {}, "select 1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sqlite::statementText(c.sql, c.params), c.shown) << c.sql;
+
+    WorkDir dir;
+    const QString db = dir.file("shown.db");
+    fixture::exec(db, "CREATE TABLE t (v TEXT CHECK (v <> 'x'))");
+    Connection con = Connection::open(db);
+    EXPECT_EQ(errorOf([&] { con.query("select * from nope where id= ?1", {qint64(1)}); }),
+              "Error executing SQL.\rError [1]: SQL error or missing database.\r"
+              "\"select * from nope where id= 1\": no such table: nope");
+    EXPECT_EQ(errorOf([&] { con.execute("insert into t values (?1)", {QByteArray("x")}); }),
+              "Error executing SQL statement.\rError [19]: Abort due to contraint violation.\r"
+              "\"insert into t values ('x')\": CHECK constraint failed: v <> 'x'");
+}
+
+// Every failure carries SQLite's result code, and the kind of failure is told
+// by the code: two failures with the same message text can be of different
+// kinds.
+TEST(SqliteErrors, FailuresCarrySQLitesCodes) {
+    WorkDir dir;
+    const QString db = dir.file("codes.db");
+    fixture::exec(db, "CREATE TABLE t (v TEXT); INSERT INTO t VALUES ('a');");
+    QFile junk(dir.file("junk.db"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+
+    auto failureOf = [](const std::function<void()>& call) -> std::optional<DbError> {
+        try {
+            call();
+        } catch (const DbError& e) {
+            return e;
+        }
+        return std::nullopt;
+    };
+    Connection c = Connection::open(db);
+    Connection j = Connection::open(dir.file("junk.db"));
+    const auto noTable = failureOf([&] { c.query("select * from nope"); });
+    const auto notADatabase = failureOf([&] { j.query("select * from t"); });
+    const auto noStatement = failureOf([&] { c.query("-- nothing"); });
+    const auto missingFile = failureOf([&] { Connection::open(dir.file("missing.db")); });
+    const auto noColumn = failureOf([&] { c.query("select * from t")->columnIndex("frequency"); });
+    std::optional<DbError> busyStep, lockedPrepare, readOnly;
+    {
+        c.query("select * from t");  // the schema is read: the next query prepares without the file
+        fixture::LockHolder other(db, fixture::LockHolder::Lock::Exclusive);
+        busyStep = failureOf([&] { c.query("select * from t"); });
+        lockedPrepare = failureOf([&] { Connection::open(db).query("select * from t"); });
+    }
+    QFile::setPermissions(db, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    {
+        fixture::AsOrdinaryUser user;
+        readOnly = failureOf([&] { Connection::open(db).execute("delete from t"); });
+    }
+
+    ASSERT_TRUE(noTable && notADatabase && noStatement && missingFile && noColumn && busyStep && lockedPrepare && readOnly);
+    EXPECT_EQ(noTable->code(), 1);
+    EXPECT_TRUE(noTable->sqlError());
+    EXPECT_EQ(notADatabase->code(), 26);
+    EXPECT_TRUE(notADatabase->damaged());
+    EXPECT_EQ(missingFile->code(), 14);
+    EXPECT_TRUE(missingFile->cannotOpen());
+    EXPECT_EQ(readOnly->code(), 8);
+    EXPECT_TRUE(readOnly->readOnly());
+    EXPECT_EQ(noColumn->missingColumnName(), QString("frequency"));
+    EXPECT_EQ(noTable->missingColumnName(), QString());
+    EXPECT_TRUE(lockedPrepare->locked());
+    EXPECT_TRUE(lockedPrepare->message().startsWith("Error executing SQL.\rError [5]")) << lockedPrepare->message().toStdString();
+    // A busy step and a text without a statement say the same words; only the
+    // code tells the lock.
+    EXPECT_EQ(busyStep->message(), "Could not prepare SQL statement");
+    EXPECT_EQ(noStatement->message(), "Could not prepare SQL statement");
+    EXPECT_EQ(busyStep->code(), 5);
+    EXPECT_TRUE(busyStep->locked());
+    EXPECT_EQ(noStatement->code(), 0);
+    EXPECT_FALSE(noStatement->locked());
+    for (const DbError* e :
+         std::initializer_list<const DbError*>{&*noTable, &*notADatabase, &*missingFile, &*readOnly, &*noColumn})
+        EXPECT_FALSE(e->locked()) << e->message().toStdString();
 }

@@ -171,6 +171,38 @@ bool exclusiveLockFree(const QString& path) {
     return ok;
 }
 
+LockHolder::LockHolder(const QString& path, Lock lock) {
+    if (sqlite3_open(path.toUtf8().constData(), &db_) != SQLITE_OK) throw std::runtime_error("lock holder: open");
+    const char* begin = lock == Lock::Exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
+    if (sqlite3_exec(db_, begin, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        release();
+        throw std::runtime_error("lock holder: the lock is taken");
+    }
+}
+
+void LockHolder::release() {
+    if (!db_) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void writeVersionOneStore(const QString& path, const std::vector<VersionOneExam>& exams, const QString& extraSql) {
+    QString sql = QStringLiteral(
+        "CREATE TABLE exam_record (id INTEGER PRIMARY KEY, started_at INTEGER NOT NULL,"
+        " seconds_used INTEGER NOT NULL, score INTEGER NOT NULL, question_count INTEGER NOT NULL,"
+        " passed INTEGER NOT NULL);"
+        "CREATE INDEX exam_record_started ON exam_record (started_at);");
+    for (const VersionOneExam& e : exams)
+        sql += QStringLiteral("INSERT INTO exam_record (started_at, seconds_used, score, question_count, passed)"
+                              " VALUES (%1, %2, %3, 100, %4);")
+                   .arg(e.startedAt)
+                   .arg(e.secondsUsed)
+                   .arg(e.score)
+                   .arg(e.score >= 90 ? 1 : 0);
+    exec(path, sql + extraSql + QStringLiteral("PRAGMA user_version = 1;"));
+}
+
 AsOrdinaryUser::AsOrdinaryUser() {
     if (geteuid() == 0) {
         setfsgid(65534);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+struct sqlite3;
+
 namespace fixture {
 
 // Makes a temporary directory the working directory for its lifetime.
@@ -72,6 +74,36 @@ QByteArray jpegClaiming(const QSize& claimed);
 bool noHandleOpenOn(const QString& path);
 // True when another connection can take an exclusive lock on the file now.
 bool exclusiveLockFree(const QString& path);
+
+// Another program holding a lock on a database file, through a connection
+// of its own, for as long as the holder lives or until release().
+class LockHolder {
+public:
+    enum class Lock {
+        Reserved,   // readers come in, writers are turned away
+        Exclusive,  // readers and writers are turned away
+    };
+    LockHolder(const QString& path, Lock lock);
+    ~LockHolder() { release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    // Lets go of the lock and the file; changes nothing in it.
+    void release();
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// One exam record of the program's own store, as version 1 kept it.
+struct VersionOneExam {
+    qint64 startedAt = 0;  // Unix time, seconds
+    int secondsUsed = 0;
+    int score = 0;
+};
+// Writes a store of the program's first schema version at path (the exam
+// records' table and its index, user_version 1), with the given records;
+// extraSql runs after it, in the same file.
+void writeVersionOneStore(const QString& path, const std::vector<VersionOneExam>& exams, const QString& extraSql = {});
 
 // While alive, file access is checked as an ordinary user even when the tests
 // run as root, so write protection takes effect.

@@ -31,7 +31,6 @@
 
 namespace {
 
-const QDateTime kStart(QDate(2026, 12, 13), QTime(9, 0, 0));
 const QString kLeaveQuestion = QStringLiteral("正在进行全真模拟考试，放弃本次考试吗？");
 
 // The answer buttons the question on the screen shows.
@@ -86,16 +85,6 @@ QStringList buttonTexts(QMessageBox* box) {
     for (QAbstractButton* b : box->buttons()) texts << b->text();
     return texts;
 }
-
-// A main window started on the exam's bank, with a clock the test moves.
-class ExamFixture : public WindowFixture {
-public:
-    ExamFixture() : WindowFixture({}, false) {
-        examBank(bank());
-        start();
-    }
-    fixture::FakeClock clock{kStart};
-};
 
 }  // namespace
 
@@ -172,7 +161,7 @@ private slots:
         TFrmMain& w = f.w();
         w.lblTimeout->setCaption(QStringLiteral("23:59:58"));
         const QColor green = w.lblTimeout->palette().color(QPalette::WindowText);
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         QCOMPARE(w.lblTimeout->caption(), QStringLiteral("45:00"));
         for (int second = 0; second < 3; ++second) {  // both timers tick
             f.clock.pass(1);
@@ -205,7 +194,7 @@ private slots:
     void wallClockStepsDoNotMoveTheExamsTime() {
         ExamFixture f;
         TFrmMain& w = f.w();
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         answerAt(f, 1, true);
         f.clock.stepWall(3600);  // an hour on
         w.exam->tick();
@@ -222,7 +211,7 @@ private slots:
         const auto records = progress::examRecords();
         QCOMPARE(records.size(), size_t(1));
         QCOMPARE(records[0].secondsUsed, 90);
-        QCOMPARE(records[0].startedAt, kStart);  // the date as the wall clock told it at the start
+        QCOMPARE(records[0].startedAt, kExamStart);  // the date as the wall clock told it at the start
         QVERIFY(f.questions.back().box.text.endsWith(QStringLiteral("用时：1分30秒")));
     }
 
@@ -239,7 +228,7 @@ private slots:
         QVERIFY(!w.lblAnswer->isHidden());
         QVERIFY(!explain->isHidden());
 
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         auto nothingShown = [&] {
             return w.btnShowCorrectAnswer->text() == QStringLiteral("显示答案") && w.lblAnswer->isHidden() &&
                    w.lblCorrectAnswerCaption->isHidden() && explain->isHidden();
@@ -269,7 +258,7 @@ private slots:
     void anExamAnswerIsFinal() {
         ExamFixture f;
         TFrmMain& w = f.w();
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         const int id = idAt(f, 2);
         answerAt(f, 2, false);
         const QString cell = f.cell(2);
@@ -305,7 +294,7 @@ private slots:
         ExamFixture f;
         TFrmMain& w = f.w();
         const QString elapsed = w.lblTimeout->caption();
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         for (int d = 100; d >= 2; --d) answerAt(f, d, d != 3 && d != 7 && d != 50);
         QVERIFY(w.exam->running());  // 99 answered
         QVERIFY(f.boxes.empty());
@@ -333,7 +322,7 @@ private slots:
 
         const std::vector<progress::ExamRecord> records = progress::examRecords();
         QCOMPARE(records.size(), size_t(1));
-        QCOMPARE(records[0].startedAt, kStart);
+        QCOMPARE(records[0].startedAt, kExamStart);
         QCOMPARE(records[0].secondsUsed, 754);
         QCOMPARE(records[0].score, 97);
         QCOMPARE(records[0].questions, 100);
@@ -345,7 +334,7 @@ private slots:
     void theExamEndsWhenTheTimeIsUp() {
         ExamFixture f;
         TFrmMain& w = f.w();
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         answerAt(f, 1, true);
         answerAt(f, 2, false);
         answerAt(f, 3, true);
@@ -377,7 +366,7 @@ private slots:
     void handingInCountsTheUnansweredAsWrong() {
         ExamFixture f;
         TFrmMain& w = f.w();
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         for (int d = 1; d <= 97; ++d) answerAt(f, d, d != 10 && d != 20);  // 98 to 100 left open
         f.clock.pass(1500);
 
@@ -413,7 +402,7 @@ private slots:
         ExamFixture f;
         TFrmMain& w = f.w();
         w.cbAutoSetWrong->setChecked(true);
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         answerAt(f, 1, true);
         answerAt(f, 2, false);
         f.clock.pass(2700);
@@ -449,7 +438,7 @@ private slots:
     void theResultOffersThePracticeOfTheMissedQuestions() {
         ExamFixture f;
         TFrmMain& w = f.w();
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         for (int d = 1; d <= 98; ++d) answerAt(f, d, d != 5 && d != 40);  // 99 and 100 left open
         const QStringList missed = {QString::number(idAt(f, 5)), QString::number(idAt(f, 40)),
                                     QString::number(idAt(f, 99)), QString::number(idAt(f, 100))};
@@ -480,7 +469,7 @@ private slots:
         QCOMPARE(progress::examRecords().size(), size_t(1));
 
         // An exam without a miss offers nothing to look at again.
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         for (int d = 1; d <= 100; ++d) answerAt(f, d, true);
         QCOMPARE(f.questions.back().buttons, QStringList{"确定"});
         QCOMPARE(w.lblTestType->caption(), QStringLiteral("全真模拟"));
@@ -496,8 +485,8 @@ private slots:
         notOurs.close();
         f.start();
         TFrmMain& w = f.w();
-        fixture::FakeClock clock(kStart);
-        w.StartMockExam();
+        fixture::FakeClock clock(kExamStart);
+        QVERIFY(startExam(f));
         clock.pass(2700);
         w.exam->tick();
         QCOMPARE(f.questions.size(), size_t(1));
@@ -529,7 +518,7 @@ private slots:
         ExamFixture f;
         TFrmMain& w = f.w();
         const QString elapsed = w.lblTimeout->caption();
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         const QString firstPaper = cellIds(f, 100).join(',');
         answerAt(f, 1, false);
         fixture::exec(f.bank(), "update tb_test set easyWrong='Y' where id=7");
@@ -589,7 +578,7 @@ private slots:
         ExamFixture f;
         TFrmMain& w = f.w();
         action(f, "actCTLXRandom")->trigger();  // an empty book starts nothing, asks nothing
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         action(f, "actCTLXRandom")->trigger();
         QVERIFY(w.exam->running());
         QCOMPARE(w.lblTestType->caption(), QStringLiteral("全真模拟"));
@@ -626,7 +615,7 @@ private slots:
         QCOMPARE(standard.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
 
         // The question before leaving: Escape keeps the exam.
-        w.StartMockExam();
+        QVERIFY(startExam(f));
         QStringList buttons;
         QString text;
         withModalBox([&] { w.sbtnSXLX->click(); },

@@ -21,7 +21,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
-#include <sqlite3.h>
 
 using fixture::Question;
 Q_DECLARE_METATYPE(fixture::Question)
@@ -178,38 +177,42 @@ private slots:
     }
 
     // After a failed start the window says that no question is loaded and
-    // takes no answer and no move; a practice button tries again.
+    // why, in the same words as the box; it takes no answer and no move; a
+    // practice button tries again.
     void aFailedStartLeavesAWindowThatCannotBeMisused_data() {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("error");   // the start of the error box's text, %1 the bank's path
-        QTest::addColumn<QString>("reason");  // in the question label, %1 the bank's path
-        QTest::newRow("no bank") << "missing" << "找不到题库文件：%1\rFailed to open database \"" << "找不到题库文件：%1";
-        QTest::newRow("a folder named like the bank")
-            << "folder" << "题库的位置上是一个文件夹，不是题库文件：%1\r" << "题库的位置上是一个文件夹，不是题库文件：%1";
-        QTest::newRow("locked by another program") << "locked" << "题库正被另一个程序占用：%1\rError executing SQL.\rError [5]"
-                                                   << "题库中的题目读不出来（原因见出错提示）：%1";
-        QTest::newRow("no table") << "notable" << "题库文件中没有题目表：%1\rError executing SQL.\rError [1]"
-                                  << "题库中的题目读不出来（原因见出错提示）：%1";
+        QTest::addColumn<QString>("reason");  // in the question label and the box, %1 the bank's path
+        QTest::addColumn<QString>("detail");  // the start of the box's text after the reason
+        QTest::newRow("no bank") << "missing" << "找不到题库文件：%1" << "Failed to open database \"";
+        QTest::newRow("a folder named like the bank") << "folder" << "题库的位置上是一个文件夹，不是题库文件：%1" << "";
+        QTest::newRow("locked by another program")
+            << "locked" << "题库正被另一个程序占用：%1" << "Error executing SQL.\rError [5]";
+        QTest::newRow("not a database") << "junk" << "题库文件已损坏，或者不是题库：%1" << "Error executing SQL.\rError [26]";
+        QTest::newRow("no table") << "notable" << "题库文件中没有题目表：%1" << "Error executing SQL.\rError [1]";
     }
     void aFailedStartLeavesAWindowThatCannotBeMisused() {
         QFETCH(QString, how);
-        QFETCH(QString, error);
         QFETCH(QString, reason);
+        QFETCH(QString, detail);
         WindowFixture f({}, false);
-        sqlite3* other = nullptr;
+        std::optional<fixture::LockHolder> other;
         if (how == "folder") {
             QDir().mkdir(f.bank());
         } else if (how == "locked") {
             fixture::createBank(f.bank(), fixture::numberedQuestions(45));
-            sqlite3_open(f.bank().toUtf8().constData(), &other);
-            sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+            other.emplace(f.bank(), fixture::LockHolder::Lock::Exclusive);
+        } else if (how == "junk") {
+            QFile junk(f.bank());
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.write(QByteArray(4096, 'x'));
         } else if (how == "notable") {
             fixture::exec(f.bank(), "CREATE TABLE other (id INTEGER)");
         }
         f.start();
         QCOMPARE(f.boxes.size(), size_t(1));
         QCOMPARE(f.boxes[0].icon, errorbox::Icon::Error);
-        QVERIFY2(f.boxes[0].text.startsWith(error.arg(f.bank())), qPrintable(f.boxes[0].text));
+        const QString box = reason.arg(f.bank()) + "\r" + detail;
+        QVERIFY2(f.boxes[0].text.startsWith(box), qPrintable(f.boxes[0].text));
         TFrmMain& w = f.w();
         QCOMPARE(w.lblQuestion->caption(), QStringLiteral("没有载入题目。") + reason.arg(f.bank()) +
                                                 QStringLiteral("\r请在左边选一种练习，再试一次。"));
@@ -230,8 +233,7 @@ private slots:
 
         // The bank put right, "顺序练习" starts practice.
         if (other) {
-            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(other);
+            other.reset();
         } else {
             if (how == "folder") QDir().rmdir(f.bank());
             QFile::remove(f.bank());

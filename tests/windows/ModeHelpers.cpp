@@ -4,6 +4,7 @@
 
 #include "platform/CaptionLabel.h"
 #include "practice/GridKeys.h"
+#include "windows/ExamRunner.h"
 
 #include <QPushButton>
 
@@ -11,6 +12,19 @@ void examBank(const QString& path) {
     fixture::createBank(path, fixture::numberedQuestions(150), fixture::kSchemaWithExtras);
     fixture::exec(path, "update tb_test set chapter=case when id<=60 then 1 when id<=110 then 2"
                         " when id<=130 then 3 else 4 end");
+}
+
+const QDateTime kExamStart(QDate(2026, 12, 13), QTime(9, 0, 0));
+
+ExamFixture::ExamFixture() : WindowFixture({}, false) {
+    examBank(bank());
+    start();
+}
+
+bool startExam(WindowFixture& f) {
+    const size_t boxes = f.boxes.size();
+    f.w().StartMockExam();
+    return f.w().exam->running() && f.boxes.size() == boxes;
 }
 
 QStringList cellIds(WindowFixture& f, int count) {

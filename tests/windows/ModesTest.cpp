@@ -185,7 +185,7 @@ private slots:
         TFrmMain& w = f.w();
         if (mode == "chapter") w.StartChapterPractice(2);
         else if (mode == "topic") w.StartTopicPractice("交通标志");
-        else w.StartMockExam();
+        else QVERIFY(startExam(f));
         QVERIFY(f.boxes.empty());
         w.cbAutoSetWrong->setChecked(true);
 
@@ -234,8 +234,8 @@ private slots:
         fixture::exec(f.bank(), "update tb_test set topics='交通标志' where id<50");
         f.start();
         TFrmMain& w = f.w();
-        fixture::FakeClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
-        w.StartMockExam();  // a running exam goes on as well
+        fixture::FakeClock clock(kExamStart);
+        QVERIFY(startExam(f));  // a running exam goes on as well
         answerAt(f, 4, true);
         w.SelectQuestionCell("9");
         clock.pass(60);

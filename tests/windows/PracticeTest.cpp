@@ -26,7 +26,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <sqlite3.h>
 
 namespace {
 
@@ -380,7 +379,7 @@ private slots:
         rows[0].userAnswer = stored;
         WindowFixture f(rows);
         const QByteArray before = fileBytes(f.bank());
-        sqlite3* other = nullptr;
+        std::optional<fixture::LockHolder> other;
         std::optional<fixture::AsOrdinaryUser> user;
         if (how == "readonly") {
             QFile::setPermissions(f.bank(), QFileDevice::ReadOwner | QFileDevice::ReadOther);
@@ -389,8 +388,7 @@ private slots:
             closeFolder(f);
             user.emplace();
         } else {
-            sqlite3_open(f.bank().toUtf8().constData(), &other);
-            sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);  // readers in, writers out
+            other.emplace(f.bank(), fixture::LockHolder::Lock::Reserved);  // readers in, writers out
         }
         f.start();
         QCOMPARE(f.boxes.size(), size_t(1));
@@ -410,10 +408,7 @@ private slots:
         QVERIFY(!f.w().saveNotice->line()->isHidden());
         user.reset();
         QFile::setPermissions(f.dir().path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        if (other) {
-            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(other);
-        }
+        other.reset();
         QCOMPARE(fileBytes(f.bank()), before);
         QCOMPARE(QDir(f.dir().path()).entryList(QStringList{"drv2013.db*"}, QDir::Files | QDir::Hidden),
                  QStringList{"drv2013.db"});
@@ -439,25 +434,20 @@ private slots:
         QVERIFY(f.boxes.empty());
         QCOMPARE(fixture::readText(f.bank(), "select count(*) from tb_test where userAnswer like '%?%'"), QString("0"));
 
-        sqlite3* other = nullptr;
+        std::optional<fixture::LockHolder> other;
         std::optional<fixture::AsOrdinaryUser> user;
         auto refuse = [&] {
             if (how == "folder") {
                 closeFolder(f);
                 user.emplace();
             } else {
-                sqlite3_open(f.bank().toUtf8().constData(), &other);
-                sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+                other.emplace(f.bank(), fixture::LockHolder::Lock::Exclusive);
             }
         };
         auto accept = [&] {
             user.reset();
             QFile::setPermissions(f.dir().path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            if (other) {
-                sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-                sqlite3_close(other);
-                other = nullptr;
-            }
+            other.reset();
         };
         w.btnNext->click();  // question 2 (an exclusive lock keeps readers out as well)
         refuse();
@@ -598,24 +588,20 @@ private slots:
         WindowFixture f;
         f.start();
         f.w().cbAutoSetWrong->setChecked(true);
-        sqlite3* other = nullptr;
+        std::optional<fixture::LockHolder> other;
         std::optional<fixture::AsOrdinaryUser> user;
         if (how == "readonly") {
             QFile::setPermissions(f.bank(), QFileDevice::ReadOwner | QFileDevice::ReadOther);
             user.emplace();
         } else if (how == "locked") {
-            sqlite3_open(f.bank().toUtf8().constData(), &other);
-            sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+            other.emplace(f.bank(), fixture::LockHolder::Lock::Exclusive);
         } else {
             fixture::exec(f.bank(), "ALTER TABLE tb_test RENAME TO elsewhere");
         }
         f.w().btnC->click();  // a wrong answer: both the answer and the book fail
         f.w().btnSaveWrong->click();
         user.reset();
-        if (other) {
-            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(other);
-        }
+        other.reset();
         QCOMPARE(f.boxes.size(), size_t(2));
         QVERIFY2(f.boxes[0].icon == errorbox::Icon::Warning, qPrintable(f.boxes[0].text));
         QVERIFY(f.boxes[0].text.startsWith(kNotSaved + QStringLiteral("这次的答案没有存入题库。\r")));
@@ -911,9 +897,8 @@ private slots:
         w.cbAutoSetWrong->setChecked(true);
         w.cbRightAutoNext->setChecked(autoNext);
         w.cbWrongAutoNext->setChecked(autoNext);
-        sqlite3* other = nullptr;
-        sqlite3_open(f.bank().toUtf8().constData(), &other);
-        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);  // the bank locked against writing
+        std::optional<fixture::LockHolder> other;
+        other.emplace(f.bank(), fixture::LockHolder::Lock::Reserved);  // the bank locked against writing
         int ticksInBox = 0;
         errorbox::setPresenter([&](const errorbox::Box& b) {
             f.boxes.push_back(b);
@@ -921,8 +906,7 @@ private slots:
         });
         f.clearShown();
         (answer == "B" ? w.btnB : w.btnC)->click();
-        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(other);
+        other.reset();
         QCOMPARE(ticksInBox, 10);
         QCOMPARE(f.boxes.size(), size_t(1));
         QVERIFY(f.boxes[0].text.startsWith(kNotSaved + QStringLiteral("这次的答案没有存入题库。\r")));

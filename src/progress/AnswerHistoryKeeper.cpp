@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velomark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/AnswerHistoryKeeper.h"
+#include "progress/AnswerHistoryKeeper.h"
 
 #include "core/Clock.h"
 #include "progress/ProgressStore.h"
+
+namespace progress {
 
 QString AnswerHistoryKeeper::note(const QString& id, const QString& answer, bool right, const QString& mode) {
     if (!recording) return {};
@@ -11,7 +13,7 @@ QString AnswerHistoryKeeper::note(const QString& id, const QString& answer, bool
         log_.append({id.toLongLong(), answer, right, mode, clocks::wallNow()});
         if (noted) noted();
         return {};
-    } catch (const progress::StoreError& e) {
+    } catch (const StoreError& e) {
         if (told_) return {};
         told_ = true;
         // Said of the history alone: the bank's update reports for itself.
@@ -20,3 +22,5 @@ QString AnswerHistoryKeeper::note(const QString& id, const QString& answer, bool
                QLatin1Char('\r') + e.message();
     }
 }
+
+}  // namespace progress

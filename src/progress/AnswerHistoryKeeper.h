@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+namespace progress {
+
 // Keeps every answer the learner gives in the history beside the bank, with
 // the wall clock's date and time (core/Clock.h). A history that cannot be
 // written is told once per program run; practice goes on without it.
@@ -24,6 +26,8 @@ public:
     void close() { log_.close(); }
 
 private:
-    progress::AnswerLog log_;
+    AnswerLog log_;
     bool told_ = false;
 };
+
+}  // namespace progress
