@@ -19,12 +19,9 @@
 #include "modes/ExamPaper.h"
 #include "modes/ExamSession.h"
 #include "progress/Statistics.h"
-#include "progress/StatisticsSource.h"
+#include "sim/SimBank.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -49,29 +46,10 @@ Learner drawLearner(const std::vector<progress::BankQuestion>& bank, std::mt1993
     for (const progress::BankQuestion& q : bank) {
         auto [it, fresh] = offsets.try_emplace({q.chapter, q.choice}, 0.0);
         if (fresh) it->second = chapterKind(random);
-        const double guess = q.choice ? 0.25 : 0.5;
-        learner.knows[q.id] = guess + (1 - guess) / (1 + std::exp(-(a + it->second - difficulty(random))));
+        const double guess = sim::guessChance(q.choice);
+        learner.knows[q.id] = guess + (1 - guess) * sim::logistic(a + it->second - difficulty(random));
     }
     return learner;
-}
-
-// The exam score to expect: each chapter and kind's seats times its mean chance.
-double trueExpected(const Learner& learner, const std::vector<progress::BankQuestion>& bank,
-                    const modes::PaperPlan& plan) {
-    std::map<std::pair<int, bool>, std::pair<double, int>> sums;
-    for (const progress::BankQuestion& q : bank) {
-        auto& s = sums[{q.chapter, q.choice}];
-        s.first += learner.knows.at(q.id);
-        ++s.second;
-    }
-    double score = 0;
-    for (const auto& [chapter, share] : plan.chapters) {
-        const auto& judge = sums[{chapter, false}];
-        const auto& choice = sums[{chapter, true}];
-        if (share.judge) score += share.judge * judge.first / judge.second;
-        if (share.choice) score += share.choice * choice.first / choice.second;
-    }
-    return score;
 }
 
 // The old reading: the share right of each chapter and kind, unanswered as not known.
@@ -110,16 +88,11 @@ int main(int argc, char** argv) {
     const int learners = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     const unsigned long long seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2026;
 
-    QTemporaryDir dir;
-    QFile::copy(QStringLiteral(VELOMARK_BANK_FILE), dir.filePath(QStringLiteral("drv2013.db")));
-    QDir::setCurrent(dir.path());
-    const std::vector<progress::BankQuestion> bank = progress::readBankQuestions();
-    const modes::PaperRows rows = modes::readPaperRows();
-    const modes::PaperPlan plan = modes::planPaper(rows.rows);
-    if (bank.empty() || !plan.problem.isEmpty()) {
-        std::fprintf(stderr, "the bank gives no exam paper\n");
-        return 1;
-    }
+    sim::Bank built;
+    if (!sim::loadBuiltBank(built)) return 1;
+    const std::vector<progress::BankQuestion>& bank = built.questions;
+    const modes::PaperRows& rows = built.rows;
+    const modes::PaperPlan& plan = built.plan;
     std::vector<int> inOrder;
     for (const progress::BankQuestion& q : bank) inOrder.push_back(q.id);
 
@@ -150,7 +123,7 @@ int main(int argc, char** argv) {
             if (!s.prediction) return 1;
             const progress::ScorePrediction& p = *s.prediction;
 
-            const double truth = trueExpected(learner, bank, plan);
+            const double truth = sim::expectedScore(built, [&](qint64 id) { return learner.knows.at(id); });
             const modes::Paper paper = modes::drawPaper(rows.rows, random);
             int exam = 0;
             for (const QString& id : paper.ids) exam += std::bernoulli_distribution(learner.knows.at(id.toInt()))(random);

@@ -3,13 +3,10 @@
 // Showing every question of the bundled bank, against the bare cost of the
 // same work in the same run: open the bank, query the row, close, decode the
 // picture, nothing else.
+#include "WindowBenchMain.h"
 #include "platform/JpegImage.h"
 #include "windows/MainFrm.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -56,14 +53,4 @@ BENCHMARK(BM_ShowQuestion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    QFile::copy(QStringLiteral(VELOMARK_BANK_FILE), dir.filePath("drv2013.db"));
-    QDir::setCurrent(dir.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, false); }

@@ -3,6 +3,7 @@
 // The statistics window opened on a history of 100,000 answers, every chart
 // drawn; and the cost the history adds to one answer, against answering with
 // the history switched off in the same run.
+#include "WindowBenchMain.h"
 #include "progress/AnswerHistory.h"
 #include "progress/AnswerHistoryKeeper.h"
 #include "progress/ExamRecords.h"
@@ -12,47 +13,9 @@
 #include "windows/StatisticsFrm.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <random>
-#include <sqlite3.h>
 
 namespace {
-
-constexpr int kAnswers = 100000;
-constexpr int kQuestions = 902;
-
-// The store made by the program, then filled in one transaction: answers
-// spread over the last 60 days, two in three right, and 40 exam records.
-void fillStore() {
-    progress::AnswerLog log;
-    log.append({1, QStringLiteral("A"), true, QStringLiteral("顺序练习"), QDateTime::currentDateTime()});
-    log.close();
-    for (int e = 0; e < 40; ++e)
-        progress::addExamRecord({QDateTime::currentDateTime().addDays(e - 60), 2000, 60 + e, 100, 60 + e >= 90});
-    sqlite3* db = nullptr;
-    sqlite3_open("velomark-progress.db", &db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "insert into answer_record (question_id, answer, correct, mode, answered_at)"
-                       " values (?, 'A', ?, 'mode', ?)",
-                       -1, &insert, nullptr);
-    std::mt19937 random(42);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    for (int i = 1; i < kAnswers; ++i) {
-        sqlite3_bind_int(insert, 1, static_cast<int>(random() % kQuestions) + 1);
-        sqlite3_bind_int(insert, 2, random() % 3 != 0 ? 1 : 0);
-        sqlite3_bind_int64(insert, 3, now - 60 * 86400 + qint64(i) * 60 * 86400 / kAnswers);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
 
 // Reading and computing only.
 void BM_LoadStatistics(benchmark::State& state) {
@@ -117,16 +80,4 @@ BENCHMARK(BM_Answer)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Min
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    QFile::copy(QStringLiteral(VELOMARK_BANK_FILE), dir.filePath("drv2013.db"));
-    QFile::setPermissions(dir.filePath("drv2013.db"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QDir::setCurrent(dir.path());
-    fillStore();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, true); }

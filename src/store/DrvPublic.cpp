@@ -18,3 +18,8 @@ bool ClearEasyWrong(const QString& id, UpdateError* error) {
 bool ClearUserAnswers(UpdateError* error) {
     return ExecBankSQL(QStringLiteral("update tb_test  set userAnswer='' where userAnswer<>''"), {}, error);
 }
+
+bool ClearUserAnswer(const QString& id, UpdateError* error) {
+    return ExecQuestionUpdate(QStringLiteral("update tb_test set userAnswer='' where id=?1"), {requireQuestionId(id)},
+                              error);
+}

@@ -13,3 +13,6 @@
 bool SetEasyWrong(const QString& id, UpdateError* error = nullptr);
 bool ClearEasyWrong(const QString& id, UpdateError* error = nullptr);
 bool ClearUserAnswers(UpdateError* error = nullptr);
+// Blanks the stored answer of one question, so that it is asked afresh.
+// Raises an error for an id that is not a whole number.
+bool ClearUserAnswer(const QString& id, UpdateError* error = nullptr);

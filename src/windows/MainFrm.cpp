@@ -30,6 +30,7 @@
 #include "windows/ModeMenu.h"
 #include "windows/QuestionArea.h"
 #include "windows/SaveNotice.h"
+#include "windows/SmartPractice.h"
 #include "windows/StatisticsFrm.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ const QString kWrongRandom = QStringLiteral("错题练习-随机练习");
 const QString kMockExam = QStringLiteral("全真模拟");
 const QString kMostMissed = QStringLiteral("易错题练习");
 const QString kExamMissed = QStringLiteral("考试错题");
+const QString kSmart = QStringLiteral("智能练习");
 
 bool isPlainMode(const QString& mode) { return mode == kSequential || mode == kRandom; }
 
@@ -256,8 +258,11 @@ void TFrmMain::createControls() {
     inOrder->setObjectName(QStringLiteral("actCTLXSequential"));
     QAction* shuffled = ctlxMenu->addAction(QStringLiteral("随机练习"));
     shuffled->setObjectName(QStringLiteral("actCTLXRandom"));
+    QAction* smartly = ctlxMenu->addAction(QStringLiteral("智能练习（先练最需要练的题）"));
+    smartly->setObjectName(QStringLiteral("actCTLXSmart"));
     connect(inOrder, &QAction::triggered, this, [this] { errorbox::guarded([this] { StartWrongQuestionPractice(false); }); });
     connect(shuffled, &QAction::triggered, this, [this] { errorbox::guarded([this] { StartWrongQuestionPractice(true); }); });
+    connect(smartly, &QAction::triggered, this, [this] { errorbox::guarded([this] { StartSmartPractice(); }); });
     zjlxMenu = new QMenu(this);
     zjlxMenu->setObjectName(QStringLiteral("zjlxMenu"));
     zxlxMenu = new QMenu(this);
@@ -287,6 +292,7 @@ void TFrmMain::createControls() {
     explanation = new ExplanationPanel(lblQuestion, btnSaveWrong, imgTest);
     questionArea = new QuestionArea(lblQuestion, btnSaveWrong);
     saveNotice = new SaveNotice(this, anchors_);
+    smart = std::make_unique<SmartPractice>(sg);
 
     // Keyboard tab order
     const QList<QWidget*> order = TabOrder();
@@ -542,6 +548,7 @@ void TFrmMain::AnswerQuestion(const QString& answer) {
     const bool right = answer == lblAnswer->caption();
     const QString mode = lblTestType->caption();
     const QString historyNote = history->note(key.id, answer, right, mode);
+    smart->answerGiven(key, right);
     const QString& mark = right ? gridkeys::kRight : gridkeys::kWrong;
     sg->setCell(col, row, isPlainMode(mode) ? key.displayNo + mark : gridkeys::hiddenListForm(key.displayNo, mark, key.id));
     imgCorrect->setVisible(right);
@@ -654,6 +661,7 @@ void TFrmMain::btnPreClick(QObject*) {
 
 void TFrmMain::LeaveMode() {
     exam->abandon();
+    smart->stop();
     lblTestType->setToolTip(QString());
 }
 
@@ -710,6 +718,20 @@ void TFrmMain::StartWrongQuestionPractice(bool randomOrder) {
     }
     if (randomOrder) std::shuffle(ids.begin(), ids.end(), practice::randomGenerator());
     StartListPractice(randomOrder ? kWrongRandom : kWrongSequential, ids);
+}
+
+void TFrmMain::StartSmartPractice() {
+    const SmartPractice::Opening opening = smart->open();
+    if (!opening.note.isEmpty()) errorbox::show(errorbox::Icon::Warning, opening.note);
+    if (opening.ids.isEmpty()) {
+        errorbox::show(errorbox::Icon::Information, QStringLiteral("现在没有需要练的题：每道题答对的把握都已经很大。"
+                                                                   "过几天再来练，或者做一次全真模拟。"));
+        return;
+    }
+    if (StartListPractice(kSmart, opening.ids,
+                          QStringLiteral("先练最需要练的题：没做过的、快要忘记的和答错过的，按各章在考试中的题量挑选；"
+                                         "每答一题，后面补上一题。")))
+        smart->begin();
 }
 
 void TFrmMain::sbtnCTLXClick(QObject*) {

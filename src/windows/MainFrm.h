@@ -25,6 +25,7 @@ class QPushButton;
 class QToolButton;
 class QuestionArea;
 class SaveNotice;
+class SmartPractice;
 class TFrmStatistics;
 namespace progress {
 class AnswerHistoryKeeper;
@@ -86,6 +87,9 @@ public:
     void ResizeGridColumns();
     // Wrong-question practice in the order chosen from the button's menu.
     void StartWrongQuestionPractice(bool randomOrder);
+    // Practice of the questions the history says need it most, chosen as
+    // the learner goes.
+    void StartSmartPractice();
     // Practice of one chapter or one topic, as chosen from the button's menu.
     void StartChapterPractice(int chapter);
     void StartTopicPractice(const QString& topic);
@@ -145,7 +149,7 @@ public:
     Bevel* Bevel2;
     Bevel* Bevel3;
 
-    QMenu* ctlxMenu;  // the order of wrong-question practice
+    QMenu* ctlxMenu;  // the order of wrong-question practice, or the smart practice
     QMenu* zjlxMenu;  // the bank's chapters
     QMenu* zxlxMenu;  // the bank's topics
     QMenu* qzmnMenu;  // a new exam, handing one in, or the figures and records
@@ -156,6 +160,7 @@ public:
     QuestionArea* questionArea;      // where the question's text may be drawn
     TFrmStatistics* FrmStatistics = nullptr;  // made when first opened
     std::unique_ptr<progress::AnswerHistoryKeeper> history;  // every answer, beside the bank
+    std::unique_ptr<SmartPractice> smart;          // the smart practice's questions
 
     Anchors& anchors() { return anchors_; }
 
