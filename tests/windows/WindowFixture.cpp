@@ -24,7 +24,7 @@ WindowFixture::WindowFixture(const std::vector<fixture::Question>& rows, bool cr
         if (typed.isEmpty()) return std::nullopt;
         return typed.takeFirst();
     });
-    speech::setMaker([this] { return std::make_unique<FakeVoice>(voiceProblem); });
+    previousMaker_ = speech::setMaker([this] { return std::make_unique<FakeVoice>(voiceProblem); });
     installQtChineseTranslation();
     urlopener::setOpener([this](const QString& url) { urls << url; });
     practice::seedRandom(2026);
@@ -47,7 +47,7 @@ WindowFixture::~WindowFixture() {
     errorbox::setPresenter({});
     errorbox::setQuestionPresenter({});
     errorbox::setTextPresenter({});
-    speech::setMaker({});
+    speech::setMaker(std::move(previousMaker_));
     urlopener::setOpener({});
 }
 

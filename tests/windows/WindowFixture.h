@@ -92,6 +92,7 @@ public:
 private:
     void build();
     fixture::WorkDir dir_;
+    speech::Maker previousMaker_;  // put back when the fixture goes
     std::unique_ptr<TFrmMain> main_;
     std::unique_ptr<QSignalSpy> spy_;
 };
