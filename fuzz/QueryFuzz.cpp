@@ -74,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (store::hasColumn(QStringLiteral("topics"))) (void)store::questionTopics();
     });
     tolerate([] { (void)store::figureQuestions(); });
+    tolerate([] { (void)store::searchableQuestions(); });
     tolerate([] {
         (void)store::storeAnswer(QStringLiteral("1"), QStringLiteral("对"));
         (void)SetEasyWrong(QStringLiteral("1"));

@@ -8,12 +8,16 @@
 set -euo pipefail
 
 # dpkg-dev: the build takes its hardening flags from dpkg-buildflags;
-# python3: the build makes the packages' copyright file and changelog.
+# python3: the build makes the packages' copyright file and changelog;
+# the speech-dispatcher plugin of Qt TextToSpeech and espeak-ng's voices for
+# speech-dispatcher read questions aloud in Mandarin (installed without
+# recommendations, so named one by one); the tests run espeak-ng itself.
 run_packages=(
   build-essential cmake pkg-config dpkg-dev python3
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-charts-dev libqt6charts6 libqt6opengl6-dev
   libsqlite3-dev libjpeg-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-arphic-ukai qt6-translations-l10n
+  qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 test_packages=(
   libgtest-dev libbenchmark-dev

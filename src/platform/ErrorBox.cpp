@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -19,6 +20,11 @@ Presenter& presenter() {
 
 QuestionPresenter& questionPresenter() {
     static QuestionPresenter p;
+    return p;
+}
+
+TextPresenter& textPresenter() {
+    static TextPresenter p;
     return p;
 }
 
@@ -62,6 +68,15 @@ int askModal(const Box& box, const QStringList& buttons) {
     return chosen >= 0 ? static_cast<int>(chosen) : static_cast<int>(made.size()) - 1;
 }
 
+std::optional<QString> askTextModal(const Box& box) {
+    QInputDialog dialog;
+    dialog.setWindowTitle(box.title);
+    dialog.setLabelText(screenText(box.text));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+}
+
 }  // namespace
 
 Presenter setPresenter(Presenter p) {
@@ -73,6 +88,12 @@ Presenter setPresenter(Presenter p) {
 QuestionPresenter setQuestionPresenter(QuestionPresenter p) {
     QuestionPresenter old = std::move(questionPresenter());
     questionPresenter() = std::move(p);
+    return old;
+}
+
+TextPresenter setTextPresenter(TextPresenter p) {
+    TextPresenter old = std::move(textPresenter());
+    textPresenter() = std::move(p);
     return old;
 }
 
@@ -120,6 +141,12 @@ int ask(Icon icon, const QString& text, const QStringList& buttons) {
     const OpenBox open;
     const int chosen = questionPresenter() ? questionPresenter()(box, buttons) : askModal(box, buttons);
     return chosen >= 0 && chosen < buttons.size() ? chosen : static_cast<int>(buttons.size()) - 1;
+}
+
+std::optional<QString> askText(const QString& prompt) {
+    const Box box{Icon::Question, applicationTitle(), prompt};
+    const OpenBox open;
+    return textPresenter() ? textPresenter()(box) : askTextModal(box);
 }
 
 }  // namespace errorbox

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace errorbox {
 
@@ -32,6 +33,13 @@ using QuestionPresenter = std::function<int(const Box&, const QStringList& butto
 
 // Replaces how questions are asked, as setPresenter does for boxes.
 QuestionPresenter setQuestionPresenter(QuestionPresenter presenter);
+
+// Shows a box with a line to type in and returns what was typed; nothing
+// when the learner cancels.
+using TextPresenter = std::function<std::optional<QString>(const Box&)>;
+
+// Replaces how a line of text is asked for, as setPresenter does for boxes.
+TextPresenter setTextPresenter(TextPresenter presenter);
 
 // The application title: the program file's name without folder, cut at its
 // first ".", every character after the first in lower case.
@@ -58,6 +66,10 @@ void show(Icon icon, const QString& text);
 // chosen. The last button is the default, and what the Escape key or the
 // box's close button choose, so put the cautious choice last.
 int ask(Icon icon, const QString& text, const QStringList& buttons);
+
+// Asks for one line of text under the prompt; nothing when the learner
+// cancels.
+std::optional<QString> askText(const QString& prompt);
 
 // True while a box or a question is open: the program's timers run on
 // behind a modal box, and a handler that must not act behind one asks this.

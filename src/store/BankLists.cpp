@@ -67,4 +67,20 @@ std::vector<FigureQuestion> figureQuestions() {
     return rows;
 }
 
+std::vector<SearchableQuestion> searchableQuestions() {
+    // Every row is read and the words are matched by the caller: the text is
+    // GBK bytes, which SQL's own matching cannot compare as the learner means.
+    const QString explain = hasColumn(QStringLiteral("explain")) ? QStringLiteral("explain") : QStringLiteral("null");
+    const auto table = QueryBank(
+        QStringLiteral("select id, question, optionA, optionB, optionC, optionD, %1 from tb_test order by id").arg(explain));
+    std::vector<SearchableQuestion> rows;
+    rows.reserve(table->rowCount());
+    for (int r = 0; r < table->rowCount(); ++r)
+        rows.push_back({table->textAt(r, 0),
+                        table->textAt(r, 1),
+                        {table->textAt(r, 2), table->textAt(r, 3), table->textAt(r, 4), table->textAt(r, 5)},
+                        table->textAt(r, 6)});
+    return rows;
+}
+
 }  // namespace store

@@ -56,4 +56,15 @@ struct FigureQuestion {
 };
 std::vector<FigureQuestion> figureQuestions();
 
+// What finding questions by their words reads of every question, in id
+// order: the text, the options and the explanation (empty where the bank
+// has no such column).
+struct SearchableQuestion {
+    QString id;
+    QString question;
+    QString options[4];
+    QString explain;
+};
+std::vector<SearchableQuestion> searchableQuestions();
+
 }  // namespace store

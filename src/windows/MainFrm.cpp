@@ -18,6 +18,7 @@
 #include "practice/AnswerKey.h"
 #include "practice/GridKeys.h"
 #include "practice/Random.h"
+#include "practice/SpokenText.h"
 #include "progress/AnswerHistoryKeeper.h"
 #include "store/BankLists.h"
 #include "store/DrvPublic.h"
@@ -29,7 +30,9 @@
 #include "windows/ExplanationPanel.h"
 #include "windows/ModeMenu.h"
 #include "windows/QuestionArea.h"
+#include "windows/ReadAloud.h"
 #include "windows/SaveNotice.h"
+#include "windows/SearchPractice.h"
 #include "windows/SmartPractice.h"
 #include "windows/StatisticsFrm.h"
 
@@ -293,6 +296,7 @@ void TFrmMain::createControls() {
     questionArea = new QuestionArea(lblQuestion, btnSaveWrong);
     saveNotice = new SaveNotice(this, anchors_);
     smart = std::make_unique<SmartPractice>(sg);
+    readAloud = new ReadAloud(this, anchors_);
 
     // Keyboard tab order
     const QList<QWidget*> order = TabOrder();
@@ -301,7 +305,7 @@ void TFrmMain::createControls() {
 
 QList<QWidget*> TFrmMain::TabOrder() const {
     return {btnB, btnA, btnC, btnD, btnNext, btnPre, btnShowCorrectAnswer, btnSaveWrong, cbRightAutoNext, sg,
-            btnCorrect, btnWrong, cbAutoSetWrong, cbWrongAutoNext, cbAutoNext};
+            btnCorrect, btnWrong, cbAutoSetWrong, cbWrongAutoNext, cbAutoNext, readAloud->autoRead()};
 }
 
 void TFrmMain::connectHandlers() {
@@ -367,6 +371,8 @@ void TFrmMain::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     errorbox::guarded([this] { FormShow(this); });
     centreOnFirstShow(this);
+    // The speech engine is looked for once the window is on the screen.
+    QTimer::singleShot(0, this, [this] { errorbox::guarded([this] { readAloud->findVoice(); }); });
     // The keyboard focus goes to the first control in tab order that can take it.
     for (QWidget* w : TabOrder()) {
         if (!w->isHidden() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
@@ -449,6 +455,8 @@ void TFrmMain::ShowQuestion(const QString& displayNo, const QString& id) {
     shownId_ = id;
     pendingPicture_.clear();
     emit questionShown(displayNo, id);
+    readAloud->questionShown(practice::SpokenQuestion{displayNo, question, choice, {optionA, optionB, optionC, optionD},
+                                                      testCategory != QLatin1String("1")});
     explanation->setQuestion(
         ExplanationPanel::textOf(row->optionalText(QStringLiteral("explain")), row->optionalText(QStringLiteral("source"))));
 
@@ -763,8 +771,9 @@ void TFrmMain::sbtnZXLXClick(QObject*) {
         errorbox::show(errorbox::Icon::Information, topics.problem);
         return;
     }
-    popupChoiceMenu(zxlxMenu, sbtnZXLX, topics.choices, QStringLiteral("actZXLX"),
-                    [this](const QString& key) { StartTopicPractice(key); });
+    popupChoiceMenu(
+        zxlxMenu, sbtnZXLX, topics.choices, QStringLiteral("actZXLX"), [this](const QString& key) { StartTopicPractice(key); },
+        [this](QMenu* menu) { addSearchEntry(menu, [this] { StartSearchPractice(); }); });
 }
 
 void TFrmMain::StartTopicPractice(const QString& topic) {
@@ -774,6 +783,11 @@ void TFrmMain::StartTopicPractice(const QString& topic) {
         return;
     }
     StartListPractice(modes::topicCaption(topic), ids, QStringLiteral("专项练习：") + topic);
+}
+
+void TFrmMain::StartSearchPractice() {
+    const std::optional<SearchList> list = askForSearch(lblTestType->font(), ReadAloud::kButtonLeft - 6 - lblTestType->x());
+    if (list) StartListPractice(list->caption, list->ids, list->toolTip);
 }
 
 void TFrmMain::sbtnQZMNClick(QObject*) { popupBeside(qzmnMenu, sbtnQZMN); }

@@ -24,6 +24,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class QuestionArea;
+class ReadAloud;
 class SaveNotice;
 class SmartPractice;
 class TFrmStatistics;
@@ -93,6 +94,8 @@ public:
     // Practice of one chapter or one topic, as chosen from the button's menu.
     void StartChapterPractice(int chapter);
     void StartTopicPractice(const QString& topic);
+    // Practice of the questions that hold the words the learner types.
+    void StartSearchPractice();
     // A new mock exam; the learner's figures with the records of the exams.
     void StartMockExam();
     void ShowStatistics();
@@ -158,6 +161,7 @@ public:
     ExplanationPanel* explanation;   // under the question while the answer is shown
     SaveNotice* saveNotice;          // whether answers reach the bank
     QuestionArea* questionArea;      // where the question's text may be drawn
+    ReadAloud* readAloud;            // the question read aloud
     TFrmStatistics* FrmStatistics = nullptr;  // made when first opened
     std::unique_ptr<progress::AnswerHistoryKeeper> history;  // every answer, beside the bank
     std::unique_ptr<SmartPractice> smart;          // the smart practice's questions

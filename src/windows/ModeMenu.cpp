@@ -9,7 +9,8 @@
 void popupBeside(QMenu* menu, QWidget* button) { menu->popup(button->mapToGlobal(QPoint(button->width(), 0))); }
 
 void popupChoiceMenu(QMenu* menu, QWidget* button, const std::vector<modes::ListChoice>& choices,
-                     const QString& namePrefix, const std::function<void(const QString&)>& start) {
+                     const QString& namePrefix, const std::function<void(const QString&)>& start,
+                     const std::function<void(QMenu*)>& addLast) {
     menu->clear();
     for (const modes::ListChoice& choice : choices) {
         QAction* action = menu->addAction(choice.menuText);
@@ -18,5 +19,6 @@ void popupChoiceMenu(QMenu* menu, QWidget* button, const std::vector<modes::List
         QObject::connect(action, &QAction::triggered, menu,
                          [start, key = choice.key] { errorbox::guarded([&] { start(key); }); });
     }
+    if (addLast) addLast(menu);
     popupBeside(menu, button);
 }

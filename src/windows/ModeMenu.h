@@ -14,5 +14,7 @@ void popupBeside(QMenu* menu, QWidget* button);
 // Fills a menu with a mode's choices and opens it beside the button. Each
 // entry's object name is the prefix and its key; a choice without questions
 // is shown but cannot be chosen. Choosing one calls start with its key.
+// addLast, when given, adds the menu's last entries.
 void popupChoiceMenu(QMenu* menu, QWidget* button, const std::vector<modes::ListChoice>& choices,
-                     const QString& namePrefix, const std::function<void(const QString&)>& start);
+                     const QString& namePrefix, const std::function<void(const QString&)>& start,
+                     const std::function<void(QMenu*)>& addLast = {});

@@ -12,6 +12,7 @@
 #include "store/BankWriteCheck.h"
 #include "store/DrvPublic.h"
 #include "windows/ExamRunner.h"
+#include "windows/ReadAloud.h"
 #include "windows/SaveNotice.h"
 
 #include <QPushButton>
@@ -58,6 +59,7 @@ void TFrmMain::ShowNoQuestion(const QString& caption) {
     imgCorrect->hide();
     imgWrong->hide();
     imgTest->clearPicture();
+    readAloud->questionShown(std::nullopt);
     UpdateAnswerButtons();
 }
 

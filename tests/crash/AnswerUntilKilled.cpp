@@ -7,6 +7,7 @@
 //   "done ID X"      after the answer's handler returned
 // X is A to D, or T and F for "对" and "错".
 #include "platform/ErrorBox.h"
+#include "platform/Speech.h"
 #include "practice/Random.h"
 #include "windows/ProgramWindows.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // A message box would wait for a click that never comes: write it out.
     errorbox::setPresenter([](const errorbox::Box& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text)); });
+    // No speech engine is started for a window killed two hundred times.
+    speech::setMaker([] { return speech::silentVoice(QStringLiteral("crash test")); });
 
     ProgramWindows windows;
     TFrmMain& main = windows.main;

@@ -42,9 +42,13 @@ grep -q '/tests\?/\|gtest\|vqbuild\|iconpng\|drv2013' <<<"$files" && fail "velom
 [ "$(dpkg-deb -f "$data_deb" Architecture)" = all ] || fail "velomark-data is not for every architecture"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in "velomark-data (= $version)" libqt6widgets6 libqt6svg6 libsqlite3-0 libjpeg62-turbo fonts-wqy-microhei \
+for lib in "velomark-data (= $version)" libqt6widgets6 libqt6svg6 libqt6texttospeech6 libsqlite3-0 libjpeg62-turbo fonts-wqy-microhei \
            qt6-qpa-plugins qt6-translations-l10n; do
   grep -qF "$lib" <<<"$depends" || fail "Depends names no $lib"
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for p in qt6-speech-speechd-plugin speech-dispatcher-espeak-ng; do
+  grep -qF "$p" <<<"$recommends" || fail "Recommends names no $p"
 done
 grep -qx "/usr/bin/velomark" <<<"$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.example.velomark.desktop | sed -n 's/^Exec=//p')" \
   || fail "the menu entry does not start the installed command"

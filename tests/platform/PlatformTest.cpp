@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Velomark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer the program stands on: the string grid, the default
-// error box, timers, labels, anchors and the JPEG decoder.
+// error box, timers, labels, anchors, the JPEG decoder and the choice of a
+// Mandarin voice.
 #include "core/AppError.h"
 #include "platform/Anchors.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ErrorBox.h"
 #include "platform/IntervalTimer.h"
 #include "platform/JpegImage.h"
+#include "platform/Speech.h"
 #include "platform/StringGrid.h"
 #include "support/ErrorOf.h"
 #include "support/FixtureBank.h"
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -363,6 +366,50 @@ private slots:
             }
         }
         QVERIFY(errors > 0);
+    }
+
+    // ---- reading aloud ---------------------------------------------------------
+
+    void theMandarinVoiceChosen_data() {
+        QTest::addColumn<QStringList>("offers");  // locale|Chinese (1/0)|voice
+        QTest::addColumn<int>("chosen");
+        // espeak-ng through speech-dispatcher, as Debian 12 has it.
+        const QStringList espeak = {"en_US|0|English (America)", "zh_CN|1|Chinese (Cantonese)",
+                                    "zh_CN|1|Chinese (Mandarin, latin as English)",
+                                    "zh_CN|1|Chinese (Mandarin, latin as Pinyin)", "yue_HK|0|Chinese (Cantonese)"};
+        QTest::newRow("espeak-ng: the voice that reads pinyin in Mandarin") << espeak << 3;
+        QTest::newRow("the only Chinese voice")
+            << QStringList{"en_US|0|male1", "zh_CN|1|female1"} << 1;
+        QTest::newRow("mainland China before Taiwan")
+            << QStringList{"zh_TW|1|Mei-Jia", "zh_CN|1|Ting-Ting"} << 1;
+        QTest::newRow("named Mandarin under a locale the engine could not name")
+            << QStringList{"C|0|English", "C|0|Chinese_(Mandarin,_latin_as_Pinyin)"} << 1;
+        QTest::newRow("Cantonese only") << QStringList{"zh_CN|1|Chinese (Cantonese)", "yue_HK|0|yue"} << -1;
+        QTest::newRow("no Chinese") << QStringList{"en_US|0|English", "de_DE|0|German"} << -1;
+        QTest::newRow("nothing offered") << QStringList{} << -1;
+    }
+    void theMandarinVoiceChosen() {
+        QFETCH(QStringList, offers);
+        QFETCH(int, chosen);
+        std::vector<speech::Offer> list;
+        for (const QString& offer : offers) {
+            const QStringList parts = offer.split('|');
+            list.push_back({parts[0], parts[1] == "1", parts[2]});
+        }
+        QCOMPARE(speech::chooseMandarin(list), chosen);
+    }
+
+    void withoutAnEngineTheVoiceSaysWhy() {
+        // Qt finds its speech plugins on the library path; here there are none.
+        const QStringList paths = QCoreApplication::libraryPaths();
+        QTemporaryDir empty;
+        QCoreApplication::setLibraryPaths({empty.path()});
+        const std::unique_ptr<speech::Voice> voice = speech::mandarinVoice();
+        QCoreApplication::setLibraryPaths(paths);
+        QVERIFY2(voice->problem().startsWith(QStringLiteral("没有找到语音引擎")), qPrintable(voice->problem()));
+        QVERIFY(voice->problem().contains(QStringLiteral("qt6-speech-speechd-plugin")));
+        voice->say(QStringLiteral("第1题。"));  // reads nothing, fails nothing
+        QVERIFY(!voice->speaking());
     }
 };
 

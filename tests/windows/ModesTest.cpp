@@ -135,11 +135,12 @@ private slots:
         w.sbtnZXLX->click();
         QVERIFY(w.zxlxMenu->isVisible());
         const QStringList texts = actionTexts(w.zxlxMenu);
-        QCOMPARE(texts.size(), 15);
+        QCOMPARE(texts.size(), 17);  // 15 topics, a separator and the search
         QCOMPARE(texts.first(), QStringLiteral("交通标志（15题）"));
         QCOMPARE(texts.at(1), QStringLiteral("交通标线（0题） [disabled]"));
         QCOMPARE(texts.at(7), QStringLiteral("高速公路（9题）"));
-        QCOMPARE(texts.last(), QStringLiteral("自编专题（1题）"));  // not on the bank's list: last
+        QCOMPARE(texts.at(14), QStringLiteral("自编专题（1题）"));  // not on the bank's list: last of the topics
+        QCOMPARE(texts.last(), QStringLiteral("按关键词查找…"));
         w.zxlxMenu->hide();
 
         action(f, "actZXLX高速公路")->trigger();

@@ -73,6 +73,9 @@ void putInBook(WindowFixture& f, std::initializer_list<int> ids) {
 class PracticeTest : public QObject {
     Q_OBJECT
 private slots:
+    // Windows made here without the fixture start no speech engine either.
+    void initTestCase() { speech::setMaker([] { return speech::silentVoice(QStringLiteral("no speech in tests")); }); }
+
     // ---- answers --------------------------------------------------------
 
     void answeringStoresJudgesMarksAndKeepsTheBook_data() {

@@ -5,6 +5,7 @@
 #include "platform/Translations.h"
 #include "platform/UrlOpener.h"
 #include "practice/Random.h"
+#include "windows/ReadAloud.h"
 
 #include <QApplication>
 #include <QTest>
@@ -18,6 +19,12 @@ WindowFixture::WindowFixture(const std::vector<fixture::Question>& rows, bool cr
         if (!buttons.contains(reply)) qFatal("no button %s", qPrintable(reply));
         return static_cast<int>(buttons.indexOf(reply));
     });
+    errorbox::setTextPresenter([this](const errorbox::Box& b) -> std::optional<QString> {
+        prompts.push_back(b);
+        if (typed.isEmpty()) return std::nullopt;
+        return typed.takeFirst();
+    });
+    previousMaker_ = speech::setMaker([this] { return std::make_unique<FakeVoice>(voiceProblem); });
     installQtChineseTranslation();
     urlopener::setOpener([this](const QString& url) { urls << url; });
     practice::seedRandom(2026);
@@ -39,6 +46,8 @@ WindowFixture::~WindowFixture() {
     FrmAbout = nullptr;
     errorbox::setPresenter({});
     errorbox::setQuestionPresenter({});
+    errorbox::setTextPresenter({});
+    speech::setMaker(std::move(previousMaker_));
     urlopener::setOpener({});
 }
 
@@ -54,6 +63,24 @@ void WindowFixture::restart() {
     build();
     start();
 }
+
+void FakeVoice::say(const QString& text) {
+    said << text;
+    speaking_ = true;
+    emit speakingChanged(true);
+}
+
+void FakeVoice::stop() {
+    ++stops;
+    finish();
+}
+
+void FakeVoice::finish() {
+    speaking_ = false;
+    emit speakingChanged(false);
+}
+
+FakeVoice* WindowFixture::voice() const { return static_cast<FakeVoice*>(main_->readAloud->voice()); }
 
 QList<QPair<QString, QString>> WindowFixture::shown() const {
     QList<QPair<QString, QString>> out;

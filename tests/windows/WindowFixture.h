@@ -4,8 +4,11 @@
 // One main window with its picture and About windows on a small fixture
 // bank in a temporary working directory. Message boxes, questions and opened
 // web addresses are recorded instead of shown; questions are answered from
-// a list of replies. Qt's own Chinese translation is loaded as at start-up.
+// a list of replies; a line of text asked for is typed from another list.
+// The voice that reads questions aloud records what it is given. Qt's own
+// Chinese translation is loaded as at start-up.
 #include "platform/ErrorBox.h"
+#include "platform/Speech.h"
 #include "support/FixtureBank.h"
 #include "windows/AboutFrm.h"
 #include "windows/BigImgFrm.h"
@@ -13,6 +16,27 @@
 
 #include <QSignalSpy>
 #include <memory>
+
+// A voice that reads nothing aloud: it keeps what it was given to read, and
+// speaks until stopped or finished.
+class FakeVoice : public speech::Voice {
+public:
+    explicit FakeVoice(QString problem) : problem_(std::move(problem)) {}
+    QString problem() const override { return problem_; }
+    QString name() const override { return QStringLiteral("fake，cmn"); }
+    void say(const QString& text) override;
+    void stop() override;
+    bool speaking() const override { return speaking_; }
+    // The reading comes to its end.
+    void finish();
+
+    QStringList said;  // every text given to read, in order
+    int stops = 0;     // how often a reading was stopped
+
+private:
+    QString problem_;
+    bool speaking_ = false;
+};
 
 class WindowFixture {
 public:
@@ -45,6 +69,16 @@ public:
     std::vector<errorbox::Box> boxes;
     QStringList urls;
 
+    // The voice made for the window once it is shown; voiceProblem, when set
+    // before, is why it cannot read.
+    FakeVoice* voice() const;
+    QString voiceProblem;
+
+    // What is typed when a line of text is asked for, one for each in turn;
+    // once none is left, the learner cancels.
+    QStringList typed;
+    std::vector<errorbox::Box> prompts;
+
     struct Question {
         errorbox::Box box;
         QStringList buttons;
@@ -58,6 +92,7 @@ public:
 private:
     void build();
     fixture::WorkDir dir_;
+    speech::Maker previousMaker_;  // put back when the fixture goes
     std::unique_ptr<TFrmMain> main_;
     std::unique_ptr<QSignalSpy> spy_;
 };
