@@ -26,6 +26,9 @@ class QToolButton;
 class QuestionArea;
 class SaveNotice;
 class TFrmStatistics;
+namespace modes {
+class PaperDrawer;
+}
 namespace progress {
 class AnswerHistoryKeeper;
 }
@@ -156,6 +159,7 @@ public:
     QuestionArea* questionArea;      // where the question's text may be drawn
     TFrmStatistics* FrmStatistics = nullptr;  // made when first opened
     std::unique_ptr<progress::AnswerHistoryKeeper> history;  // every answer, beside the bank
+    std::unique_ptr<modes::PaperDrawer> papers;              // the mock exam's papers
 
     Anchors& anchors() { return anchors_; }
 
