@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Showing every question of the bundled bank, against the bare cost of the
 // same work in the same run: open the bank, query the row, close, decode the
-// picture, nothing else.
+// picture, nothing else. And starting a mock exam, which should cost no more
+// than showing a question or two.
 #include "WindowBenchMain.h"
 #include "platform/JpegImage.h"
+#include "windows/ExamRunner.h"
 #include "windows/MainFrm.h"
 
 #include <benchmark/benchmark.h>
@@ -48,8 +50,22 @@ void BM_ShowQuestion(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kQuestions);
 }
 
-BENCHMARK(BM_BareCost)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ShowQuestion)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// A new paper drawn, the grid filled with it, the stored answers blanked,
+// its first question shown and the exam's clock started.
+void BM_StartMockExam(benchmark::State& state) {
+    TFrmMain window;
+    for (auto _ : state) {
+        window.StartMockExam();
+        state.PauseTiming();
+        window.exam->abandon();
+        state.ResumeTiming();
+    }
+}
+
+// scripts/bench.sh sets how long each runs and interleaves their repetitions.
+BENCHMARK(BM_BareCost)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartMockExam)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "progress/ExamRecords.h"
 #include "progress/ScorePrediction.h"
 #include "progress/StatisticsSource.h"
+#include "store/Questions.h"
 #include "windows/MainFrm.h"
 #include "windows/StatisticsFrm.h"
 
@@ -71,12 +72,22 @@ void BM_Answer(benchmark::State& state) {
                    : window.history->recording ? "with history" : "without history");
 }
 
+// The bank's part of an answer alone: the same alternating answers to the
+// same question, stored.
+void BM_StoreAnswer(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) store::storeAnswer(QStringLiteral("1"), (i++ % 2) ? QStringLiteral("A") : QStringLiteral("B"));
+}
+
 BENCHMARK(BM_LoadStatistics)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PredictScore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FillStatisticsWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_AppendAnswer)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_OpenStatisticsWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_Answer)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// For scripts/bench.sh, which sets how long each runs and interleaves them.
+BENCHMARK(BM_Answer)->Name("BM_AnswerWithHistory")->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreAnswer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "app/LearnerBank.h"
 #include "app/SingleInstance.h"
 #include "platform/ErrorBox.h"
+#include "platform/FirstPaint.h"
 #include "platform/Translations.h"
 #include "platform/WindowPlacement.h"
 #include "practice/Random.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     QObject::connect(&guard, &SingleInstance::showRequested, &main,
                      [&main] { errorbox::guarded([&] { bringToFront(&main); }); });
 
+    firstpaint::reportWhenPainted(&main);
     main.show();
     if (!upgraded.isEmpty())
         QTimer::singleShot(0, &main, [upgraded] {

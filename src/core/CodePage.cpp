@@ -78,9 +78,24 @@ std::string utf16(const QString& text) {
     return s;
 }
 
+// Code page 936 keeps the bytes 0 to 127 as ASCII, both ways: such a text
+// needs no converter (column names, numbers, the letters of the answers).
+bool isAscii(const char* bytes, qsizetype length) {
+    for (qsizetype i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(bytes[i]) > 0x7f) return false;
+    return true;
+}
+
+bool isAscii(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > 0x7f) return false;
+    return true;
+}
+
 }  // namespace
 
 QByteArray encode(const QString& text) {
+    if (!text.isEmpty() && isAscii(text)) return text.toLatin1();
     const std::string in = utf16(text);
     // A UTF-16 unit is two bytes; a surrogate pair that fails is skipped unit by unit.
     const std::string out = toGbk().run(in.data(), in.size(), "?", 2);
@@ -96,6 +111,7 @@ bool canEncode(const QString& text) {
 
 QString decode(const char* bytes, qsizetype length) {
     if (length <= 0) return QString();
+    if (isAscii(bytes, length)) return QString::fromLatin1(bytes, length);
     const std::string out = fromGbk().run(bytes, static_cast<size_t>(length), std::string("\xfd\xff", 2), 1);
     return QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(out.size() / 2));
 }

@@ -147,10 +147,10 @@ PaperRows readPaperRows() {
     return out;
 }
 
-Paper drawPaperFromBank(std::mt19937_64& random) {
-    const PaperRows rows = readPaperRows();
-    if (!rows.problem.isEmpty()) return {{}, rows.problem};
-    return drawPaper(rows.rows, random);
+Paper PaperDrawer::draw(std::mt19937_64& random) {
+    if (!rows_) rows_ = readPaperRows();
+    if (!rows_->problem.isEmpty()) return {{}, rows_->problem};
+    return drawPaper(rows_->rows, random);
 }
 
 }  // namespace modes

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -58,7 +59,16 @@ struct PaperRows {
 };
 PaperRows readPaperRows();
 
-// readPaperRows, then drawPaper.
-Paper drawPaperFromBank(std::mt19937_64& random);
+// Draws papers from the bank. The questions' chapters and kinds are read at
+// the first draw and kept for the run: reading them reads every row whole,
+// its picture included (the chapter is stored after it), and no question
+// changes while the program runs. A failed read keeps nothing.
+class PaperDrawer {
+public:
+    Paper draw(std::mt19937_64& random);
+
+private:
+    std::optional<PaperRows> rows_;
+};
 
 }  // namespace modes

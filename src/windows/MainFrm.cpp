@@ -288,6 +288,7 @@ void TFrmMain::createControls() {
     connect(exam, &ExamRunner::stateChanged, handIn,
             [this, handIn] { errorbox::guarded([&] { handIn->setVisible(exam->running()); }); });
     history = std::make_unique<progress::AnswerHistoryKeeper>();
+    papers = std::make_unique<modes::PaperDrawer>();
     // The statistics window, while open, follows every answer and exam.
     history->noted = [this] {
         if (FrmStatistics) FrmStatistics->RefreshSoon();
@@ -466,22 +467,18 @@ void TFrmMain::ShowQuestion(const QString& displayNo, const QString& id) {
         imgWrong->setVisible(!right);
     }
 
-    if (testCategory == QLatin1String("1")) {
-        imgTest->clearPicture();
-        return;
-    }
+    // The last question's picture goes before the next one is decoded, so
+    // that the new picture takes the memory the old one held.
+    imgTest->clearPicture();
+    if (testCategory == QLatin1String("1")) return;
     // A picture that cannot be shown does not keep its question from the
     // learner: the question stands without it, and the learner is told.
     try {
         const QByteArray* bytes = row->picture();
-        if (!bytes) {
-            imgTest->clearPicture();
-            return;
-        }
+        if (!bytes) return;
         imgTest->setPicture(decodeJpeg(*bytes));
         imgTest->setStretch(true);
     } catch (const AppError& e) {
-        imgTest->clearPicture();
         WarnPictureLater(displayNo, e.message());
     }
 }
@@ -793,7 +790,7 @@ void TFrmMain::StartSearchPractice() {
 void TFrmMain::sbtnQZMNClick(QObject*) { popupBeside(qzmnMenu, sbtnQZMN); }
 
 void TFrmMain::StartMockExam() {
-    const modes::Paper paper = modes::drawPaperFromBank(practice::randomGenerator());
+    const modes::Paper paper = papers->draw(practice::randomGenerator());
     if (!paper.problem.isEmpty()) {
         errorbox::show(errorbox::Icon::Information, paper.problem);
         return;

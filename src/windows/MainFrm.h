@@ -28,6 +28,9 @@ class ReadAloud;
 class SaveNotice;
 class SmartPractice;
 class TFrmStatistics;
+namespace modes {
+class PaperDrawer;
+}
 namespace progress {
 class AnswerHistoryKeeper;
 }
@@ -165,6 +168,7 @@ public:
     TFrmStatistics* FrmStatistics = nullptr;  // made when first opened
     std::unique_ptr<progress::AnswerHistoryKeeper> history;  // every answer, beside the bank
     std::unique_ptr<SmartPractice> smart;          // the smart practice's questions
+    std::unique_ptr<modes::PaperDrawer> papers;              // the mock exam's papers
 
     Anchors& anchors() { return anchors_; }
 

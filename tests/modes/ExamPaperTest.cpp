@@ -157,6 +157,29 @@ TEST(ExamPaper, TheBuiltBankGivesPapersOfTheRightShape) {
     EXPECT_LT(m.highestRate, 1.4);
 }
 
+// The questions' chapters are read from the bank once a run: a read that
+// failed keeps nothing and is made again at the next draw; a read that
+// succeeded serves every later paper, also once the file is gone.
+TEST(ExamPaper, TheDrawerReadsTheBankOnceItSucceeds) {
+    fixture::WorkDir dir;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELOMARK_BANK_FILE), dir.bank()));
+    QFile::setPermissions(dir.bank(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    PaperDrawer drawer;
+    std::mt19937_64 random(3);
+    {
+        fixture::LockHolder other(dir.bank(), fixture::LockHolder::Lock::Exclusive);
+        EXPECT_ANY_THROW(drawer.draw(random));
+    }
+    const Paper first = drawer.draw(random);
+    ASSERT_TRUE(first.problem.isEmpty());
+    EXPECT_EQ(first.ids.size(), 100);
+    ASSERT_TRUE(QFile::remove(dir.bank()));
+    const Paper second = drawer.draw(random);
+    EXPECT_TRUE(second.problem.isEmpty());
+    EXPECT_EQ(second.ids.size(), 100);
+    EXPECT_NE(second.ids, first.ids);
+}
+
 TEST(ExamPaper, TheSameGeneratorStateGivesTheSamePaper) {
     const auto rows = shapedBank(kBuiltBankShape);
     std::mt19937_64 a(5), b(5), c(6);

@@ -38,4 +38,12 @@ TEST(CodePage, RoundTripsTheBanksTexts) {
     EXPECT_FALSE(codepage::canEncode(QString::fromUtf8("\xF0\x9F\x9A\x97")));  // a car emoji has no GBK form
     EXPECT_EQ(codepage::encode(QString::fromUtf8("A\xF0\x9F\x9A\x97" "B")), QByteArray("A??B"));
     EXPECT_EQ(codepage::decode(QByteArray("\xB6")), QString(QChar(0xFFFD)));  // a lead byte alone
+    // The bytes 0 to 127 are ASCII both ways, and one byte beyond them in an
+    // otherwise ASCII text still goes through the code page.
+    QByteArray ascii;
+    for (int b = 0; b < 128; ++b) ascii += static_cast<char>(b);
+    EXPECT_EQ(codepage::decode(ascii), QString::fromLatin1(ascii));
+    EXPECT_EQ(codepage::encode(QString::fromLatin1(ascii)), ascii);
+    EXPECT_EQ(codepage::decode(QByteArray("userAnswer\xB6\xD4")), QStringLiteral("userAnswer对"));
+    EXPECT_EQ(codepage::encode(QStringLiteral("set userAnswer='对'")), QByteArray("set userAnswer='\xB6\xD4'"));
 }
