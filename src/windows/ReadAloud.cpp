@@ -4,6 +4,7 @@
 
 #include "platform/Anchors.h"
 #include "platform/ErrorBox.h"
+#include "platform/FirstPaint.h"
 #include "platform/Fonts.h"
 
 #include <QCheckBox>
@@ -25,6 +26,10 @@ ReadAloud::ReadAloud(QWidget* window, Anchors& anchors)
     connect(button_, &QToolButton::clicked, this, [this] { errorbox::guarded([this] { buttonClicked(); }); });
     connect(autoRead_, &QCheckBox::toggled, this, [this](bool on) { errorbox::guarded([&] { autoReadToggled(on); }); });
     update();
+    // Finding the engine can take a second or more (the desktop's speech
+    // service may have to start first): it waits until the window has been
+    // painted.
+    firstpaint::whenPainted(window, [this] { errorbox::guarded([this] { findVoice(); }); });
 }
 
 ReadAloud::~ReadAloud() = default;
