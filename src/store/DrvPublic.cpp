@@ -15,8 +15,9 @@ bool ClearEasyWrong(const QString& id, UpdateError* error) {
                               error);
 }
 
-bool ClearUserAnswers(UpdateError* error) {
-    return ExecBankSQL(QStringLiteral("update tb_test  set userAnswer='' where userAnswer<>''"), {}, error);
+bool ClearUserAnswers(UpdateError* error, int* changed) {
+    return ExecOnDb(kBankFileName, QStringLiteral("update tb_test  set userAnswer='' where userAnswer<>''"), {}, error,
+                    changed);
 }
 
 bool ClearUserAnswer(const QString& id, UpdateError* error) {

@@ -12,7 +12,8 @@
 // the id.
 bool SetEasyWrong(const QString& id, UpdateError* error = nullptr);
 bool ClearEasyWrong(const QString& id, UpdateError* error = nullptr);
-bool ClearUserAnswers(UpdateError* error = nullptr);
+// Blanks every stored answer, with the number of rows it changed in *changed.
+bool ClearUserAnswers(UpdateError* error = nullptr, int* changed = nullptr);
 // Blanks the stored answer of one question, so that it is asked afresh.
 // Raises an error for an id that is not a whole number.
 bool ClearUserAnswer(const QString& id, UpdateError* error = nullptr);

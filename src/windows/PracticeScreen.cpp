@@ -94,7 +94,9 @@ void TFrmMain::FillListGrid(const QStringList& ids) {
 
 void TFrmMain::ClearAnswersAtStart() {
     UpdateError error;
-    if (ClearUserAnswers(&error) && bankTakesWrites(&error)) notWritable_.reset();
+    // Blanking that changed rows has shown that the bank takes a write.
+    int changed = 0;
+    if (ClearUserAnswers(&error, &changed) && (changed > 0 || bankTakesWrites(&error))) notWritable_.reset();
     else notWritable_ = error;
 }
 
