@@ -12,8 +12,9 @@
 // the id.
 bool SetEasyWrong(const QString& id, UpdateError* error = nullptr);
 bool ClearEasyWrong(const QString& id, UpdateError* error = nullptr);
-// Blanks every stored answer, with the number of rows it changed in *changed.
-bool ClearUserAnswers(UpdateError* error = nullptr, int* changed = nullptr);
+bool ClearUserAnswers(UpdateError* error = nullptr);
+// Its statement, which blanks every stored answer.
+inline const QString kClearUserAnswersStatement = QStringLiteral("update tb_test  set userAnswer='' where userAnswer<>''");
 // Blanks the stored answer of one question, so that it is asked afresh.
 // Raises an error for an id that is not a whole number.
 bool ClearUserAnswer(const QString& id, UpdateError* error = nullptr);
