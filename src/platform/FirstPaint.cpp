@@ -56,7 +56,12 @@ private:
 void report(bool quit) {
     std::printf("painted hwm_kb=%ld\n", peakResidentKb());
     std::fflush(stdout);
-    if (quit) QCoreApplication::exit(0);
+    if (!quit) return;
+    // The work that waits for the paint is left undone: finding the voice
+    // may start the desktop's speech service, which would go on using the
+    // processor while the next start is timed.
+    QCoreApplication::removePostedEvents(nullptr);
+    QCoreApplication::exit(0);
 }
 
 }  // namespace

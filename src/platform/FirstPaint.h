@@ -5,7 +5,8 @@
 // with VELOMARK_FIRST_PAINT set in the environment, one line goes to
 // standard output once a window is first painted and on the screen, naming
 // the process's peak resident memory until then ("painted hwm_kb=46400").
-// With the value "quit" the program then ends. Without the variable nothing
+// With the value "quit" the program then ends, leaving undone the work
+// that waits for the paint (whenPainted). Without the variable nothing
 // is watched. The benchmark's bare window reports through the same code.
 #include <functional>
 
