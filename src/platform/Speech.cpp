@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextToSpeech>
+#include <QThread>
 
 namespace speech {
 namespace {
@@ -22,43 +23,71 @@ const QString kNoMandarin = QStringLiteral(
     "语音引擎没有普通话的声音，不能朗读。朗读需要 espeak-ng 的普通话语音（Debian 软件包 "
     "speech-dispatcher-espeak-ng）。");
 
-// The desktop's engine through Qt's TextToSpeech.
+const QString kLooking = QStringLiteral("正在查找语音引擎…");
+
+// What looking for the engine's Mandarin voice found: the engine and the
+// voice by their names, or why there is none.
+struct Found {
+    QString problem;
+    QString engine;
+    QString locale;
+    QString voice;
+};
+
+Found failed(const QString& why) {
+    Found found;
+    found.problem = why;
+    return found;
+}
+
+Found lookForMandarin(QTextToSpeech& tts) {
+    const QList<QLocale> locales = tts.availableLocales();
+    if (locales.isEmpty()) {
+        const QString why = tts.errorString();
+        return failed(QStringLiteral("语音引擎“%1”没有启动，不能朗读。").arg(tts.engine()) +
+                      (why.isEmpty() ? QString() : QStringLiteral("（%1）").arg(why)));
+    }
+    std::vector<Offer> offers;
+    for (const QLocale& locale : locales) {
+        tts.setLocale(locale);
+        for (const QVoice& voice : tts.availableVoices())
+            offers.push_back({locale.name(), locale.language() == QLocale::Chinese, voice.name()});
+    }
+    const int chosen = chooseMandarin(offers);
+    if (chosen < 0) return failed(kNoMandarin);
+    return {QString(), tts.engine(), offers[chosen].locale, offers[chosen].voice};
+}
+
+// The desktop's engine through Qt's TextToSpeech. Making the engine the
+// first time may start its daemon and load its voices, which takes a second
+// or more (and much longer where the daemon cannot start): that is done on a
+// thread of its own, and until it is done the voice says it is still looking.
+// The engine the voice then reads with is made on the window's thread and
+// finds the daemon running.
 class SystemVoice : public Voice {
 public:
     SystemVoice() {
-        const QStringList engines = QTextToSpeech::availableEngines();
-        if (engines.isEmpty()) {
+        if (QTextToSpeech::availableEngines().isEmpty()) {
             problem_ = kNoEngine;
             return;
         }
-        tts_ = new QTextToSpeech(this);
-        const QList<QLocale> locales = tts_->availableLocales();
-        if (locales.isEmpty()) {
-            const QString why = tts_->errorString();
-            problem_ = QStringLiteral("语音引擎“%1”没有启动，不能朗读。").arg(tts_->engine()) +
-                       (why.isEmpty() ? QString() : QStringLiteral("（%1）").arg(why));
-            return;
-        }
-        std::vector<Offer> offers;
-        QList<QPair<QLocale, QVoice>> voices;
-        for (const QLocale& locale : locales) {
-            tts_->setLocale(locale);
-            for (const QVoice& voice : tts_->availableVoices()) {
-                offers.push_back({locale.name(), locale.language() == QLocale::Chinese, voice.name()});
-                voices.append({locale, voice});
-            }
-        }
-        const int chosen = chooseMandarin(offers);
-        if (chosen < 0) {
-            problem_ = kNoMandarin;
-            return;
-        }
-        tts_->setLocale(voices.at(chosen).first);
-        tts_->setVoice(voices.at(chosen).second);
-        name_ = tts_->engine() + QStringLiteral("，") + voices.at(chosen).second.name();
-        connect(tts_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-            errorbox::guarded([&] { emit speakingChanged(state == QTextToSpeech::Speaking); });
+        problem_ = kLooking;
+        auto found = std::make_shared<Found>();
+        lookup_ = QThread::create([found] {
+            QTextToSpeech tts;
+            *found = lookForMandarin(tts);
         });
+        connect(lookup_, &QThread::finished, this, [this, found] { errorbox::guarded([&] { use(*found); }); });
+        lookup_->start();
+    }
+
+    ~SystemVoice() override {
+        // The lookup ends by itself; the program waits for it rather than
+        // leave a thread running past the voice.
+        if (lookup_) {
+            lookup_->wait();
+            delete lookup_;
+        }
     }
 
     QString problem() const override { return problem_; }
@@ -74,6 +103,32 @@ public:
     bool speaking() const override { return problem_.isEmpty() && tts_->state() == QTextToSpeech::Speaking; }
 
 private:
+    void use(const Found& found) {
+        problem_ = found.problem;
+        if (problem_.isEmpty()) choose(found);
+        emit problemChanged();
+    }
+
+    void choose(const Found& found) {
+        tts_ = new QTextToSpeech(found.engine, this);
+        for (const QLocale& locale : tts_->availableLocales()) {
+            if (locale.name() != found.locale) continue;
+            tts_->setLocale(locale);
+            for (const QVoice& voice : tts_->availableVoices()) {
+                if (voice.name() != found.voice) continue;
+                tts_->setVoice(voice);
+                name_ = tts_->engine() + QStringLiteral("，") + voice.name();
+                connect(tts_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+                    errorbox::guarded([&] { emit speakingChanged(state == QTextToSpeech::Speaking); });
+                });
+                return;
+            }
+        }
+        // The engine offered the voice a moment ago and no longer does.
+        problem_ = kNoMandarin;
+    }
+
+    QThread* lookup_ = nullptr;
     QTextToSpeech* tts_ = nullptr;
     QString problem_;
     QString name_;

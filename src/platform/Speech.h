@@ -12,7 +12,8 @@
 namespace speech {
 
 // One voice that reads Mandarin, or why there is none. Reading runs beside
-// the event loop: say() returns at once.
+// the event loop: say() returns at once. Finding the engine may run beside
+// it too: until then problem() says the voice is still being looked for.
 class Voice : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ public:
 
 signals:
     void speakingChanged(bool speaking);
+    // problem() changed: the engine was found, or found wanting.
+    void problemChanged();
 };
 
 using Maker = std::function<std::unique_ptr<Voice>()>;

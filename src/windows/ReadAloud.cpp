@@ -38,6 +38,7 @@ void ReadAloud::findVoice() {
     if (voice_) return;
     voice_ = speech::mandarinVoice();
     connect(voice_.get(), &speech::Voice::speakingChanged, this, [this] { errorbox::guarded([this] { update(); }); });
+    connect(voice_.get(), &speech::Voice::problemChanged, this, [this] { errorbox::guarded([this] { update(); }); });
     update();
 }
 
