@@ -26,9 +26,9 @@ ReadAloud::ReadAloud(QWidget* window, Anchors& anchors)
     connect(button_, &QToolButton::clicked, this, [this] { errorbox::guarded([this] { buttonClicked(); }); });
     connect(autoRead_, &QCheckBox::toggled, this, [this](bool on) { errorbox::guarded([&] { autoReadToggled(on); }); });
     update();
-    // Finding the engine can take a second or more (the desktop's speech
-    // service may have to start first): it waits until the window has been
-    // painted.
+    // The engine is looked for once the window has been painted: the
+    // lookup's thread, which may start the desktop's speech service, would
+    // otherwise take the processor from the first paint.
     firstpaint::whenPainted(window, [this] { errorbox::guarded([this] { findVoice(); }); });
 }
 
