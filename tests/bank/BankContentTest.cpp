@@ -191,7 +191,8 @@ TEST(BuiltBankIndex, BlankingFindsTheAnsweredRowsThroughAnIndex) {
                                  &stmt, nullptr),
               SQLITE_OK);
     QStringList plan;
-    while (sqlite3_step(stmt) == SQLITE_ROW) plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     EXPECT_EQ(plan, QStringList{"SCAN tb_test USING INDEX tb_test_answered"});
