@@ -29,6 +29,11 @@ const char* kSchema =
     " explain TEXT NOT NULL,"
     " source TEXT NOT NULL)";
 
+// The questions that hold a stored answer, a few at most: the blanking of
+// the answers at each start of a practice finds them here instead of reading
+// every row of the table.
+const char* kAnsweredIndex = "CREATE INDEX tb_test_answered ON tb_test (id) WHERE userAnswer<>''";
+
 struct Db {
     sqlite3* db = nullptr;
     ~Db() { sqlite3_close(db); }
@@ -75,7 +80,7 @@ bool writeBank(const std::vector<Question>& questions, const QString& pictureDir
         }
         return true;
     };
-    if (!exec(kSchema) || !exec("BEGIN")) return false;
+    if (!exec(kSchema) || !exec(kAnsweredIndex) || !exec("BEGIN")) return false;
     {
         Stmt insert;
         sqlite3_prepare_v2(db.db,

@@ -118,7 +118,10 @@ PaperPlan planPaper(const std::vector<PaperRow>& rows) {
 }
 
 Paper drawPaper(const std::vector<PaperRow>& rows, std::mt19937_64& random) {
-    const PaperPlan plan = planPaper(rows);
+    return drawPaper(rows, planPaper(rows), random);
+}
+
+Paper drawPaper(const std::vector<PaperRow>& rows, const PaperPlan& plan, std::mt19937_64& random) {
     if (!plan.problem.isEmpty()) return {{}, plan.problem};
     std::map<int, Pool> pools = poolsByChapter(rows);
     Paper paper;
@@ -148,9 +151,13 @@ PaperRows readPaperRows() {
 }
 
 Paper PaperDrawer::draw(std::mt19937_64& random) {
-    if (!rows_) rows_ = readPaperRows();
+    if (!rows_) {
+        PaperRows read = readPaperRows();
+        if (read.problem.isEmpty()) plan_ = planPaper(read.rows);
+        rows_ = std::move(read);
+    }
     if (!rows_->problem.isEmpty()) return {{}, rows_->problem};
-    return drawPaper(rows_->rows, random);
+    return drawPaper(rows_->rows, *plan_, random);
 }
 
 }  // namespace modes

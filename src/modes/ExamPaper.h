@@ -50,6 +50,8 @@ struct Paper {
 // Draws a paper by the plan: the questions of each chapter and kind are
 // picked uniformly at random, then the whole paper is shuffled.
 Paper drawPaper(const std::vector<PaperRow>& rows, std::mt19937_64& random);
+// The same, with the plan made from the same rows beforehand.
+Paper drawPaper(const std::vector<PaperRow>& rows, const PaperPlan& plan, std::mt19937_64& random);
 
 // The bank's questions that belong to a chapter, or why the bank cannot give
 // a paper at all (no chapter column).
@@ -60,15 +62,17 @@ struct PaperRows {
 PaperRows readPaperRows();
 
 // Draws papers from the bank. The questions' chapters and kinds are read at
-// the first draw and kept for the run: reading them reads every row whole,
-// its picture included (the chapter is stored after it), and no question
-// changes while the program runs. A failed read keeps nothing.
+// the first draw and kept for the run, with the paper's plan made from them:
+// reading them reads every row whole, its picture included (the chapter is
+// stored after it), and no question changes while the program runs. A
+// failed read keeps nothing.
 class PaperDrawer {
 public:
     Paper draw(std::mt19937_64& random);
 
 private:
     std::optional<PaperRows> rows_;
+    std::optional<PaperPlan> plan_;  // made from rows_ when they can give papers
 };
 
 }  // namespace modes

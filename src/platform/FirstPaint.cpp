@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <utility>
 
 namespace firstpaint {
 namespace {
@@ -22,40 +23,56 @@ long peakResidentKb() {
     return -1;
 }
 
-class Reporter : public QObject {
+class PaintWatcher : public QObject {
 public:
-    Reporter(QWidget* window, bool quit) : QObject(window), quit_(quit) { window->installEventFilter(this); }
+    PaintWatcher(QWidget* window, std::function<void()> work) : QObject(window), work_(std::move(work)) {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The window's own paint comes first in the paint of the whole
         // window; the picture reaches the screen as that paint ends, so the
-        // report waits for the event loop to come back.
+        // work waits for the event loop to come back.
         if (event->type() == QEvent::Paint && !pending_) {
             pending_ = true;
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, &Reporter::report);
+            QTimer::singleShot(0, this, &PaintWatcher::run);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void report() {
-        std::printf("painted hwm_kb=%ld\n", peakResidentKb());
-        std::fflush(stdout);
-        if (quit_) QCoreApplication::exit(0);
+    // The work guards itself where it must.
+    void run() {
+        deleteLater();
+        work_();
     }
 
-    bool quit_;
+    std::function<void()> work_;
     bool pending_ = false;
 };
+
+void report(bool quit) {
+    std::printf("painted hwm_kb=%ld\n", peakResidentKb());
+    std::fflush(stdout);
+    if (!quit) return;
+    // The work that waits for the paint is left undone: finding the voice
+    // may start the desktop's speech service, which would go on using the
+    // processor while the next start is timed.
+    QCoreApplication::removePostedEvents(nullptr);
+    QCoreApplication::exit(0);
+}
 
 }  // namespace
 
 void reportWhenPainted(QWidget* window) {
     const QByteArray mode = qgetenv("VELOMARK_FIRST_PAINT");
     if (mode.isEmpty()) return;
-    new Reporter(window, mode == "quit");
+    const bool quit = mode == "quit";
+    whenPainted(window, [quit] { report(quit); });
 }
+
+void whenPainted(QWidget* window, std::function<void()> work) { new PaintWatcher(window, std::move(work)); }
 
 }  // namespace firstpaint

@@ -10,3 +10,9 @@
 // also when blanking the stored answers changed nothing. False, with why in
 // *error, when it cannot; an error in opening the bank is raised.
 bool bankTakesWrites(UpdateError* error = nullptr);
+
+// Blanks every stored answer, as ClearUserAnswers does, and finds out as
+// above whether the bank takes a write, on one connection: a blanking that
+// changed rows has shown it already. False, with why in *error, when either
+// fails; an error in opening the bank is raised.
+bool clearAnswersTakingWrites(UpdateError* error = nullptr);

@@ -15,9 +15,7 @@ bool ClearEasyWrong(const QString& id, UpdateError* error) {
                               error);
 }
 
-bool ClearUserAnswers(UpdateError* error) {
-    return ExecBankSQL(QStringLiteral("update tb_test  set userAnswer='' where userAnswer<>''"), {}, error);
-}
+bool ClearUserAnswers(UpdateError* error) { return ExecBankSQL(kClearUserAnswersStatement, {}, error); }
 
 bool ClearUserAnswer(const QString& id, UpdateError* error) {
     return ExecQuestionUpdate(QStringLiteral("update tb_test set userAnswer='' where id=?1"), {requireQuestionId(id)},

@@ -13,6 +13,8 @@
 bool SetEasyWrong(const QString& id, UpdateError* error = nullptr);
 bool ClearEasyWrong(const QString& id, UpdateError* error = nullptr);
 bool ClearUserAnswers(UpdateError* error = nullptr);
+// Its statement, which blanks every stored answer.
+inline const QString kClearUserAnswersStatement = QStringLiteral("update tb_test  set userAnswer='' where userAnswer<>''");
 // Blanks the stored answer of one question, so that it is asked afresh.
 // Raises an error for an id that is not a whole number.
 bool ClearUserAnswer(const QString& id, UpdateError* error = nullptr);

@@ -372,8 +372,6 @@ void TFrmMain::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     errorbox::guarded([this] { FormShow(this); });
     centreOnFirstShow(this);
-    // The speech engine is looked for once the window is on the screen.
-    QTimer::singleShot(0, this, [this] { errorbox::guarded([this] { readAloud->findVoice(); }); });
     // The keyboard focus goes to the first control in tab order that can take it.
     for (QWidget* w : TabOrder()) {
         if (!w->isHidden() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {

@@ -10,7 +10,6 @@
 #include "platform/ImageBox.h"
 #include "store/BankProblem.h"
 #include "store/BankWriteCheck.h"
-#include "store/DrvPublic.h"
 #include "windows/ExamRunner.h"
 #include "windows/ReadAloud.h"
 #include "windows/SaveNotice.h"
@@ -94,7 +93,7 @@ void TFrmMain::FillListGrid(const QStringList& ids) {
 
 void TFrmMain::ClearAnswersAtStart() {
     UpdateError error;
-    if (ClearUserAnswers(&error) && bankTakesWrites(&error)) notWritable_.reset();
+    if (clearAnswersTakingWrites(&error)) notWritable_.reset();
     else notWritable_ = error;
 }
 

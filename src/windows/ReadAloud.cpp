@@ -4,6 +4,7 @@
 
 #include "platform/Anchors.h"
 #include "platform/ErrorBox.h"
+#include "platform/FirstPaint.h"
 #include "platform/Fonts.h"
 
 #include <QCheckBox>
@@ -25,6 +26,10 @@ ReadAloud::ReadAloud(QWidget* window, Anchors& anchors)
     connect(button_, &QToolButton::clicked, this, [this] { errorbox::guarded([this] { buttonClicked(); }); });
     connect(autoRead_, &QCheckBox::toggled, this, [this](bool on) { errorbox::guarded([&] { autoReadToggled(on); }); });
     update();
+    // The engine is looked for once the window has been painted: the
+    // lookup's thread, which may start the desktop's speech service, would
+    // otherwise take the processor from the first paint.
+    firstpaint::whenPainted(window, [this] { errorbox::guarded([this] { findVoice(); }); });
 }
 
 ReadAloud::~ReadAloud() = default;

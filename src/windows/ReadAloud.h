@@ -32,8 +32,8 @@ public:
     ~ReadAloud() override;
 
     // Looks for the engine and its Mandarin voice; until then the controls
-    // are disabled. Called once the window is on the screen, so the start is
-    // not kept waiting for the engine.
+    // are disabled. Called by itself once the window has first been painted,
+    // so the start is not kept waiting for the engine.
     void findVoice();
 
     // A question reached the screen; nothing: no question is on the screen.

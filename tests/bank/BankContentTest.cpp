@@ -180,3 +180,20 @@ TEST(BuiltBankEdition, IsTheChangelogsNewestEdition) {
     sqlite3_finalize(stmt);
     sqlite3_close(db);
 }
+
+// Blanking the stored answers, at every start of a practice, reads only the
+// rows that hold one: the statement finds them through an index.
+TEST(BuiltBankIndex, BlankingFindsTheAnsweredRowsThroughAnIndex) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(VELOMARK_BANK_FILE, &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "EXPLAIN QUERY PLAN update tb_test  set userAnswer='' where userAnswer<>''", -1,
+                                 &stmt, nullptr),
+              SQLITE_OK);
+    QStringList plan;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    EXPECT_EQ(plan, QStringList{"SCAN tb_test USING INDEX tb_test_answered"});
+}

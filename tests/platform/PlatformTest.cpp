@@ -7,6 +7,7 @@
 #include "platform/Anchors.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ErrorBox.h"
+#include "platform/FirstPaint.h"
 #include "platform/IntervalTimer.h"
 #include "platform/JpegImage.h"
 #include "platform/Speech.h"
@@ -388,6 +389,36 @@ private slots:
         QTest::newRow("no Chinese") << QStringList{"en_US|0|English", "de_DE|0|German"} << -1;
         QTest::newRow("nothing offered") << QStringList{} << -1;
     }
+    // Work that waits for the first paint runs after it, from the event
+    // loop, once however often the window is painted again.
+    void workWaitsForTheFirstPaint() {
+        QWidget window;
+        window.resize(200, 100);
+        int runs = 0;
+        bool paintedBefore = false;
+        struct PaintSeen : QObject {
+            bool seen = false;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) seen = true;
+                return false;
+            }
+        } paints;
+        window.installEventFilter(&paints);
+        firstpaint::whenPainted(&window, [&] {
+            ++runs;
+            paintedBefore = paints.seen;
+        });
+        QApplication::processEvents();
+        QCOMPARE(runs, 0);  // not shown, never painted
+        window.show();
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(paintedBefore);
+        window.repaint();
+        QApplication::processEvents();
+        QCOMPARE(runs, 1);
+    }
+
     void theMandarinVoiceChosen() {
         QFETCH(QStringList, offers);
         QFETCH(int, chosen);

@@ -64,12 +64,16 @@ void firstEdition(const QString& bank) {
     fixture::createBank(bank, rows);
 }
 
-// The second edition as the builder makes it: the further columns, new
-// texts for questions 1 to 8, questions 9 and 10 gone.
+// The second edition as the builder makes it: the further columns and the
+// index of answered questions, new texts for questions 1 to 8, questions 9
+// and 10 gone.
+const QString kAnsweredIndex = QStringLiteral("CREATE INDEX tb_test_answered ON tb_test (id) WHERE userAnswer<>''");
+
 void secondEdition(const QString& bank, int mark = 2) {
     auto rows = fixture::numberedQuestions(8);
     for (auto& q : rows) q.question = QStringLiteral("第二版第%1题").arg(q.id);
     fixture::createBank(bank, rows, fixture::kSchemaWithExtras);
+    fixture::exec(bank, kAnsweredIndex);
     fixture::exec(bank, QStringLiteral("update tb_test set chapter=1, topics='通行规则', explain='说明', source='条例'; "
                                        "PRAGMA user_version=%1").arg(mark));
 }
@@ -113,6 +117,8 @@ TEST_F(BankEdition, AFirstEditionBankTakesTheNewQuestionsAndKeepsItsBook) {
     EXPECT_EQ(fixture::readText(dir.bank(), "select question from tb_test where id=5"), QStringLiteral("第二版第5题"));
     EXPECT_EQ(fixture::readText(dir.bank(), "select topics from tb_test where id=5"), QStringLiteral("通行规则"));
     EXPECT_EQ(book(dir.bank()), "2,5");
+    EXPECT_EQ(fixture::readText(dir.bank(), "select group_concat(sql) from sqlite_master where type='index'"),
+              kAnsweredIndex);
     EXPECT_EQ(fixture::readText(dir.bank(), "pragma integrity_check"), QString("ok"));
     EXPECT_EQ(stateOf(dir.bank()).inode, before.inode);
 

@@ -434,6 +434,60 @@ TEST(BankWrites, TheCheckFindsEveryRefusalAndLeavesTheBankAsItWas) {
     }
 }
 
+// Blanking at a start and the check share one connection: the check runs
+// when the blanking changed nothing, and a refusal of either shows.
+TEST(BankWrites, BlankingAndTheCheckTogether) {
+    struct Case {
+        const char* name;
+        bool stored;     // question 2 holds an answer before
+        bool readOnly;   // the file is write-protected
+        bool closed;     // the folder is write-protected: no journal can be made
+        bool held;       // another program holds a lock that keeps writers out
+        QString reason;  // empty: blanked and the bank takes writes
+    };
+    const QString readOnly = QStringLiteral("题库文件是只读的。");
+    const QString held = QStringLiteral("题库正被另一个程序占用。");
+    const QString closed = QStringLiteral("题库所在的文件夹是只读的，改动题库时要在那里建立的临时文件建不起来。");
+    const std::vector<Case> cases = {
+        {"an answer to blank", true, false, false, false, ""},
+        {"nothing to blank", false, false, false, false, ""},
+        {"write-protected, an answer to blank", true, true, false, false, readOnly},
+        {"write-protected, nothing to blank", false, true, false, false, readOnly},
+        // A blanking that changes nothing needs no journal: the check finds it.
+        {"folder write-protected, nothing to blank", false, false, true, false, closed},
+        {"folder write-protected, an answer to blank", true, false, true, false, closed},
+        {"held, nothing to blank", false, false, false, true, held},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        fixture::createBank(dir.bank(), fixture::numberedQuestions(3));
+        if (c.stored) fixture::exec(dir.bank(), "update tb_test set userAnswer='B' where id=2");
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadOther;
+        const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteOther;
+        const auto enter = QFileDevice::ExeOwner | QFileDevice::ExeOther;
+        QFile::setPermissions(dir.bank(), c.readOnly ? readable : readable | writable);
+        QFile::setPermissions(dir.path(), c.closed ? readable | enter : readable | writable | enter);
+        std::optional<fixture::LockHolder> other;
+        if (c.held) other.emplace(dir.bank(), fixture::LockHolder::Lock::Reserved);
+        UpdateError error{UpdateError::Kind::Other, QStringLiteral("not set")};
+        bool done = false;
+        {
+            fixture::AsOrdinaryUser user;
+            done = clearAnswersTakingWrites(&error);
+            EXPECT_EQ(done ? QString() : notWritableReason(error), c.reason) << error.message.toStdString();
+        }
+        other.reset();
+        EXPECT_EQ(error.message.isEmpty(), done);
+        EXPECT_EQ(fixture::readText(dir.bank(), "select userAnswer from tb_test where id=2"),
+                  c.stored && !done ? QString("B") : QString());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"drv2013.db"});
+        EXPECT_EQ(sqlite::Connection::liveCount(), 0);
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
 // The reasons of refusals that a test cannot bring about on this machine,
 // told apart by SQLite's result code: the message plays no part, so it says
 // nothing here.

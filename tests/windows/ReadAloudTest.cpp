@@ -145,7 +145,7 @@ private slots:
         f.voiceProblem = why;
         TFrmMain& w = f.w();
         w.show();
-        // Until the engine is looked for, once the window is shown.
+        // Until the engine is looked for, once the window has been painted.
         QVERIFY(!w.readAloud->button()->isEnabled());
         QCOMPARE(w.readAloud->button()->toolTip(), QStringLiteral("正在查找语音引擎…"));
         auto looks = [&] {
@@ -157,8 +157,7 @@ private slots:
             return out;
         };
         const QStringList before = looks();
-        QApplication::processEvents();
-        QVERIFY(f.voice());
+        QTRY_VERIFY(f.voice());
         for (QWidget* control : QList<QWidget*>{w.readAloud->button(), w.readAloud->autoRead()}) {
             QVERIFY(!control->isEnabled());
             QCOMPARE(control->toolTip(), why);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/WindowFixture.h"
 
+#include "platform/FirstPaint.h"
 #include "platform/Translations.h"
 #include "platform/UrlOpener.h"
 #include "practice/Random.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QTest>
+
+#include <memory>
 
 WindowFixture::WindowFixture(const std::vector<fixture::Question>& rows, bool createBank) {
     if (createBank) fixture::createBank(dir_.bank(), rows);
@@ -52,8 +55,14 @@ WindowFixture::~WindowFixture() {
 }
 
 void WindowFixture::start() {
+    // Up to the first paint and the work that waits for it, such as finding
+    // the voice.
+    const auto painted = std::make_shared<bool>(false);
+    firstpaint::whenPainted(main_.get(), [painted] { *painted = true; });
     main_->show();
     QApplication::setActiveWindow(main_.get());
+    QApplication::processEvents();
+    if (!QTest::qWaitFor([&] { return *painted; })) qFatal("the main window was never painted");
     QApplication::processEvents();
 }
 
