@@ -25,22 +25,17 @@ const QString kNoMandarin = QStringLiteral(
 
 const QString kLooking = QStringLiteral("正在查找语音引擎…");
 
-// What looking for the engine's Mandarin voice found: the engine and the
-// voice by their names, or why there is none.
+// What looking for the engine's Mandarin voice found: its name for the
+// tooltip, or why there is none.
 struct Found {
     QString problem;
-    QString engine;
-    QString locale;
-    QString voice;
+    QString name;
 };
 
-Found failed(const QString& why) {
-    Found found;
-    found.problem = why;
-    return found;
-}
+Found failed(const QString& why) { return {why, QString()}; }
 
-Found lookForMandarin(QTextToSpeech& tts) {
+// Chooses the engine's Mandarin voice and leaves the engine set to it.
+Found useMandarin(QTextToSpeech& tts) {
     const QList<QLocale> locales = tts.availableLocales();
     if (locales.isEmpty()) {
         const QString why = tts.errorString();
@@ -48,22 +43,27 @@ Found lookForMandarin(QTextToSpeech& tts) {
                       (why.isEmpty() ? QString() : QStringLiteral("（%1）").arg(why)));
     }
     std::vector<Offer> offers;
+    QList<QPair<QLocale, QVoice>> voices;
     for (const QLocale& locale : locales) {
         tts.setLocale(locale);
-        for (const QVoice& voice : tts.availableVoices())
+        for (const QVoice& voice : tts.availableVoices()) {
             offers.push_back({locale.name(), locale.language() == QLocale::Chinese, voice.name()});
+            voices.append({locale, voice});
+        }
     }
     const int chosen = chooseMandarin(offers);
     if (chosen < 0) return failed(kNoMandarin);
-    return {QString(), tts.engine(), offers[chosen].locale, offers[chosen].voice};
+    tts.setLocale(voices.at(chosen).first);
+    tts.setVoice(voices.at(chosen).second);
+    return {QString(), tts.engine() + QStringLiteral("，") + voices.at(chosen).second.name()};
 }
 
-// The desktop's engine through Qt's TextToSpeech. Making the engine the
-// first time may start its daemon and load its voices, which takes a second
-// or more (and much longer where the daemon cannot start): that is done on a
-// thread of its own, and until it is done the voice says it is still looking.
-// The engine the voice then reads with is made on the window's thread and
-// finds the daemon running.
+// The desktop's engine through Qt's TextToSpeech. Making the engine takes a
+// second or more (it connects to the speech daemon, starting it if need be,
+// and lists its voices), and much longer where the daemon cannot start, so
+// the engine is made and lives on a thread of its own for the voice's life:
+// the window's thread only sends it the text and hears its state. Until the
+// engine is made, the voice says it is still looking.
 class SystemVoice : public Voice {
 public:
     SystemVoice() {
@@ -72,66 +72,58 @@ public:
             return;
         }
         problem_ = kLooking;
-        auto found = std::make_shared<Found>();
-        lookup_ = QThread::create([found] {
-            QTextToSpeech tts;
-            *found = lookForMandarin(tts);
+        home_ = new QObject;  // the engine's parent, on the engine's thread
+        home_->moveToThread(&thread_);
+        thread_.start();
+        QMetaObject::invokeMethod(home_, [this, home = home_] {
+            auto* tts = new QTextToSpeech(home);
+            const Found found = useMandarin(*tts);
+            connect(tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+                errorbox::guarded([&] {
+                    speaking_ = state == QTextToSpeech::Speaking;
+                    emit speakingChanged(speaking_);
+                });
+            });
+            QMetaObject::invokeMethod(this, [this, tts, found] { errorbox::guarded([&] { use(tts, found); }); });
         });
-        connect(lookup_, &QThread::finished, this, [this, found] { errorbox::guarded([&] { use(*found); }); });
-        lookup_->start();
     }
 
     ~SystemVoice() override {
-        // The lookup ends by itself; the program waits for it rather than
-        // leave a thread running past the voice.
-        if (lookup_) {
-            lookup_->wait();
-            delete lookup_;
-        }
+        if (!home_) return;
+        // The engine goes with its thread; a lookup under way ends first.
+        home_->deleteLater();
+        thread_.quit();
+        thread_.wait();
     }
 
     QString problem() const override { return problem_; }
     QString name() const override { return name_; }
     void say(const QString& text) override {
         if (!problem_.isEmpty()) return;
-        tts_->stop();
-        tts_->say(text);
+        QMetaObject::invokeMethod(tts_, [tts = tts_, text] {
+            tts->stop();
+            tts->say(text);
+        });
     }
     void stop() override {
-        if (problem_.isEmpty()) tts_->stop();
+        if (problem_.isEmpty()) QMetaObject::invokeMethod(tts_, [tts = tts_] { tts->stop(); });
     }
-    bool speaking() const override { return problem_.isEmpty() && tts_->state() == QTextToSpeech::Speaking; }
+    bool speaking() const override { return problem_.isEmpty() && speaking_; }
 
 private:
-    void use(const Found& found) {
+    void use(QTextToSpeech* tts, const Found& found) {
+        tts_ = tts;
         problem_ = found.problem;
-        if (problem_.isEmpty()) choose(found);
+        name_ = found.name;
         emit problemChanged();
     }
 
-    void choose(const Found& found) {
-        tts_ = new QTextToSpeech(found.engine, this);
-        for (const QLocale& locale : tts_->availableLocales()) {
-            if (locale.name() != found.locale) continue;
-            tts_->setLocale(locale);
-            for (const QVoice& voice : tts_->availableVoices()) {
-                if (voice.name() != found.voice) continue;
-                tts_->setVoice(voice);
-                name_ = tts_->engine() + QStringLiteral("，") + voice.name();
-                connect(tts_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-                    errorbox::guarded([&] { emit speakingChanged(state == QTextToSpeech::Speaking); });
-                });
-                return;
-            }
-        }
-        // The engine offered the voice a moment ago and no longer does.
-        problem_ = kNoMandarin;
-    }
-
-    QThread* lookup_ = nullptr;
-    QTextToSpeech* tts_ = nullptr;
+    QThread thread_;
+    QObject* home_ = nullptr;
+    QTextToSpeech* tts_ = nullptr;  // lives on thread_
     QString problem_;
     QString name_;
+    bool speaking_ = false;  // as the engine last told
 };
 
 class SilentVoice : public Voice {
