@@ -22,6 +22,13 @@ inline const QString kWrong = QStringLiteral("\u00D7");  // ×
 constexpr int kQuestionCount = 902;
 constexpr int kColumns = 20;
 
+// The rows of the grid that `cells` cells fill, the last one in part.
+constexpr int rowsFor(int cells) { return (cells + kColumns - 1) / kColumns; }
+// The column and row of the cell of a display number (from 1); a number
+// below 1 gives a column or row below 0, as C++'s division does.
+constexpr int columnOf(int displayNo) { return (displayNo - 1) % kColumns; }
+constexpr int rowOf(int displayNo) { return (displayNo - 1) / kColumns; }
+
 // Removes the first "√", then the first "×"; every other character stays.
 QString removeMarks(const QString& text);
 

@@ -74,8 +74,7 @@ bool ExamRunner::takesAnswer() const {
 
 QStringList ExamRunner::paperCells() const {
     QStringList cells;
-    for (int n = 0; n < session_->questions(); ++n)
-        cells << grid_->cell(n % gridkeys::kColumns, n / gridkeys::kColumns);
+    for (int d = 1; d <= session_->questions(); ++d) cells << grid_->cell(gridkeys::columnOf(d), gridkeys::rowOf(d));
     return cells;
 }
 

@@ -484,7 +484,7 @@ void TFrmMain::ShowQuestion(const QString& displayNo, const QString& id) {
 // ---- the grid --------------------------------------------------------------
 
 void TFrmMain::FillQuestionGrid(int count) {
-    sg->setRowCount((count + gridkeys::kColumns - 1) / gridkeys::kColumns);
+    sg->setRowCount(gridkeys::rowsFor(count));
     int i = 1;
     for (int r = 0; r < sg->rowCount(); ++r)
         for (int c = 0; c < sg->colCount(); ++c, ++i)
@@ -493,10 +493,8 @@ void TFrmMain::FillQuestionGrid(int count) {
 
 void TFrmMain::SelectQuestionCell(const QString& displayNo) {
     const int n = strToInt(displayNo);
-    const int column = (n - 1) % gridkeys::kColumns;  // the remainder takes the sign of n - 1
-    const int row = (n - 1) / gridkeys::kColumns;
-    sg->setCol(column);
-    sg->setRow(row);
+    sg->setCol(gridkeys::columnOf(n));
+    sg->setRow(gridkeys::rowOf(n));
 }
 
 void TFrmMain::ResizeGridColumns() {

@@ -82,8 +82,7 @@ void TFrmMain::SettleScreen() {
 void TFrmMain::FillListGrid(const QStringList& ids) {
     // One blank cell always follows the last question, so "next" past the
     // end comes back to display number 1 and never leaves the grid.
-    const int rows = (static_cast<int>(ids.size()) + 1 + gridkeys::kColumns - 1) / gridkeys::kColumns;
-    sg->setRowCount(rows);
+    sg->setRowCount(gridkeys::rowsFor(static_cast<int>(ids.size()) + 1));
     for (int r = 0; r < sg->rowCount(); ++r)
         for (int c = 0; c < sg->colCount(); ++c) {
             const int index = r * gridkeys::kColumns + c;

@@ -34,7 +34,7 @@ SmartPractice::Opening SmartPractice::open() {
 }
 
 QString SmartPractice::cellAt(int displayNo) const {
-    return grid_->cell((displayNo - 1) % gridkeys::kColumns, (displayNo - 1) / gridkeys::kColumns);
+    return grid_->cell(gridkeys::columnOf(displayNo), gridkeys::rowOf(displayNo));
 }
 
 int SmartPractice::listLength() const {
@@ -67,11 +67,11 @@ void SmartPractice::answerGiven(const gridkeys::Key& key, bool right) {
     if (chosen.empty()) return;
     const int last = length + static_cast<int>(chosen.size());
     // Room for the new questions and the blank cell after them (new rows come empty).
-    grid_->setRowCount(std::max(grid_->rowCount(), (last + 1 + gridkeys::kColumns - 1) / gridkeys::kColumns));
+    grid_->setRowCount(std::max(grid_->rowCount(), gridkeys::rowsFor(last + 1)));
     for (size_t i = 0; i < chosen.size(); ++i) {
         const QString id = QString::number(chosen[i]);
         if (answeredBefore.count(chosen[i])) ClearUserAnswer(id);  // a bank that takes no write was told of at the start
         const int d = length + 1 + static_cast<int>(i);
-        grid_->setCell((d - 1) % gridkeys::kColumns, (d - 1) / gridkeys::kColumns, gridkeys::listCell(d, id));
+        grid_->setCell(gridkeys::columnOf(d), gridkeys::rowOf(d), gridkeys::listCell(d, id));
     }
 }
