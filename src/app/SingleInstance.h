@@ -12,11 +12,12 @@
 // so nothing is ever left behind that could keep a later start out. A local
 // socket named after the file's device and inode lets a second start ask the
 // first copy to come to the front.
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QObject>
 #include <QString>
+#include <map>
 #include <optional>
+
+class QSocketNotifier;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -45,6 +46,8 @@ public:
 
     // The local socket's name for a bank file of this user.
     static QString serverName(quint64 device, quint64 inode);
+    // Where that socket lies: in the system's folder for temporary files.
+    static QString socketPath(const QString& name);
 
 signals:
     // A later start on the same bank asked this copy to come to the front.
@@ -55,12 +58,26 @@ private:
         quint64 device = 0;
         quint64 inode = 0;
     };
-    // Answers the later starts that connected: a request to come to the front.
+    // A later start connected to this copy, and what it has sent so far.
+    struct Peer {
+        int fd = -1;
+        QByteArray received;
+        QSocketNotifier* readable = nullptr;  // a child of the guard
+    };
+    // Listens on the socket named after the bank file; false when it cannot.
+    bool listen(const QString& name);
+    // Accepts the later starts that connected.
     void takeConnections();
-    void answer(QLocalSocket* peer);
+    // Reads what a later start sent; a request to come to the front is
+    // answered, then the connection closed.
+    void answer(int peerFd);
+    void closePeer(int peerFd);
 
     QString path_;
     int fd_ = -1;  // open, and locked, while this copy is the first
     std::optional<FileId> id_;
-    QLocalServer server_;
+    int listenFd_ = -1;
+    QString socketPath_;  // removed again when this copy ends
+    QSocketNotifier* incoming_ = nullptr;  // a child of the guard
+    std::map<int, Peer> peers_;
 };

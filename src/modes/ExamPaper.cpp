@@ -10,21 +10,15 @@
 namespace modes {
 namespace {
 
-struct Pool {
-    QStringList judge;
-    QStringList choice;
-    int size() const { return static_cast<int>(judge.size() + choice.size()); }
-};
-
-std::map<int, Pool> poolsByChapter(const std::vector<PaperRow>& rows) {
-    std::map<int, Pool> pools;
+std::map<int, ChapterPool> poolsByChapter(const std::vector<PaperRow>& rows) {
+    std::map<int, ChapterPool> pools;
     for (const PaperRow& row : rows) (row.choice ? pools[row.chapter].choice : pools[row.chapter].judge) << row.id;
     return pools;
 }
 
 // Seats for each chapter in proportion to its size, by largest remainders,
 // at least one for every chapter.
-std::map<int, int> chapterSeats(const std::map<int, Pool>& pools, int total) {
+std::map<int, int> chapterSeats(const std::map<int, ChapterPool>& pools, int total) {
     std::map<int, int> seats;
     std::vector<std::pair<long long, int>> remainders;  // (remainder, chapter)
     int given = 0;
@@ -52,11 +46,38 @@ std::map<int, int> chapterSeats(const std::map<int, Pool>& pools, int total) {
     return seats;
 }
 
+// Moves count questions, each drawn at random from all of them, to the
+// front of the pool (a partial shuffle): any order the pool is left in is as
+// good a start for the next draw.
+void drawToFront(QStringList& pool, int count, std::mt19937_64& random) {
+    for (qsizetype i = 0; i < count && i + 1 < pool.size(); ++i) {
+        std::uniform_int_distribution<qsizetype> pick(i, pool.size() - 1);
+        pool.swapItemsAt(i, pick(random));
+    }
+}
+
 }  // namespace
+
+PaperPools::PaperPools(const std::vector<PaperRow>& rows) : pools_(poolsByChapter(rows)) {}
+
+Paper PaperPools::draw(const PaperPlan& plan, std::mt19937_64& random) {
+    Paper paper;
+    paper.ids.reserve(kPaperSize);
+    auto take = [&](QStringList& from, int count) {
+        drawToFront(from, count, random);
+        paper.ids << from.mid(0, count);
+    };
+    for (const auto& [chapter, share] : plan.chapters) {
+        take(pools_[chapter].judge, share.judge);
+        take(pools_[chapter].choice, share.choice);
+    }
+    std::shuffle(paper.ids.begin(), paper.ids.end(), random);
+    return paper;
+}
 
 PaperPlan planPaper(const std::vector<PaperRow>& rows) {
     PaperPlan plan;
-    const std::map<int, Pool> pools = poolsByChapter(rows);
+    const std::map<int, ChapterPool> pools = poolsByChapter(rows);
     int judges = 0, choices = 0;
     for (const auto& [chapter, pool] : pools) {
         judges += static_cast<int>(pool.judge.size());
@@ -81,7 +102,7 @@ PaperPlan planPaper(const std::vector<PaperRow>& rows) {
     std::map<int, int> low, high;
     int sumLow = 0, sumHigh = 0, sum = 0;
     for (const auto& [chapter, count] : seats) {
-        const Pool& pool = pools.at(chapter);
+        const ChapterPool& pool = pools.at(chapter);
         low[chapter] = std::max(0, count - static_cast<int>(pool.choice.size()));
         high[chapter] = std::min(count, static_cast<int>(pool.judge.size()));
         sumLow += low[chapter];
@@ -123,18 +144,7 @@ Paper drawPaper(const std::vector<PaperRow>& rows, std::mt19937_64& random) {
 
 Paper drawPaper(const std::vector<PaperRow>& rows, const PaperPlan& plan, std::mt19937_64& random) {
     if (!plan.problem.isEmpty()) return {{}, plan.problem};
-    std::map<int, Pool> pools = poolsByChapter(rows);
-    Paper paper;
-    auto take = [&](QStringList& from, int count) {
-        std::shuffle(from.begin(), from.end(), random);
-        paper.ids << from.mid(0, count);
-    };
-    for (const auto& [chapter, share] : plan.chapters) {
-        take(pools[chapter].judge, share.judge);
-        take(pools[chapter].choice, share.choice);
-    }
-    std::shuffle(paper.ids.begin(), paper.ids.end(), random);
-    return paper;
+    return PaperPools(rows).draw(plan, random);
 }
 
 PaperRows readPaperRows() {
@@ -153,11 +163,15 @@ PaperRows readPaperRows() {
 Paper PaperDrawer::draw(std::mt19937_64& random) {
     if (!rows_) {
         PaperRows read = readPaperRows();
-        if (read.problem.isEmpty()) plan_ = planPaper(read.rows);
+        if (read.problem.isEmpty()) {
+            plan_ = planPaper(read.rows);
+            pools_.emplace(read.rows);
+        }
         rows_ = std::move(read);
     }
     if (!rows_->problem.isEmpty()) return {{}, rows_->problem};
-    return drawPaper(rows_->rows, *plan_, random);
+    if (!plan_->problem.isEmpty()) return {{}, plan_->problem};
+    return pools_->draw(*plan_, random);
 }
 
 }  // namespace modes

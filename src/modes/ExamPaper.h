@@ -61,6 +61,26 @@ struct PaperRows {
 };
 PaperRows readPaperRows();
 
+// One chapter's questions of each kind.
+struct ChapterPool {
+    QStringList judge;
+    QStringList choice;
+    int size() const { return static_cast<int>(judge.size() + choice.size()); }
+};
+
+// The questions by chapter and kind, kept to draw paper after paper: each
+// draw takes its questions at random and leaves the pools in another order,
+// as good a start as any for the next draw.
+class PaperPools {
+public:
+    explicit PaperPools(const std::vector<PaperRow>& rows);
+    // A paper by a plan made from the same rows, without a problem.
+    Paper draw(const PaperPlan& plan, std::mt19937_64& random);
+
+private:
+    std::map<int, ChapterPool> pools_;
+};
+
 // Draws papers from the bank. The questions' chapters and kinds are read at
 // the first draw and kept for the run, with the paper's plan made from them:
 // reading them reads every row whole, its picture included (the chapter is
@@ -73,6 +93,7 @@ public:
 private:
     std::optional<PaperRows> rows_;
     std::optional<PaperPlan> plan_;  // made from rows_ when they can give papers
+    std::optional<PaperPools> pools_;
 };
 
 }  // namespace modes

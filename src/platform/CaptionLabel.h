@@ -17,6 +17,8 @@ public:
 
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
+    // The size auto-size gives: QLabel's size hint, found with less work.
+    QSize captionSize() const;
 
 signals:
     void clicked();

@@ -20,6 +20,7 @@ QFont calligraphic(int pixelHeight) {
     f.setFamilies({QStringLiteral("华文新魏"), QStringLiteral("STXinwei"), QStringLiteral("AR PL UKai CN"),
                    QStringLiteral("AR PL UKai TW"), QStringLiteral("KaiTi"), QStringLiteral("WenQuanYi Micro Hei")});
     f.setPixelSize(pixelHeight);
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -11,6 +11,7 @@ ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
 ImageBox::~ImageBox() = default;
 
 void ImageBox::setPicture(const QImage& picture) {
+    svgPath_.clear();
     svg_.reset();
     picture_ = picture;  // implicitly shared: a later change of the caller's image detaches it
     update();
@@ -18,12 +19,14 @@ void ImageBox::setPicture(const QImage& picture) {
 
 void ImageBox::setSvgPicture(const QString& path, const QSize& naturalSize) {
     picture_ = QImage();
-    svg_ = std::make_unique<QSvgRenderer>(path);
+    svgPath_ = path;
+    svg_.reset();
     svgSize_ = naturalSize;
     update();
 }
 
 void ImageBox::clearPicture() {
+    svgPath_.clear();
     svg_.reset();
     picture_ = QImage();
     update();
@@ -37,7 +40,8 @@ void ImageBox::setStretch(bool on) {
 void ImageBox::paintEvent(QPaintEvent*) {
     if (!hasPicture()) return;
     QPainter p(this);
-    if (svg_) {
+    if (!svgPath_.isEmpty()) {
+        if (!svg_) svg_ = std::make_unique<QSvgRenderer>(svgPath_);
         p.setRenderHint(QPainter::Antialiasing);
         svg_->render(&p, stretch_ ? QRectF(rect()) : QRectF(QPointF(0, 0), QSizeF(svgSize_)));
     } else if (stretch_) {

@@ -11,7 +11,8 @@ class QSvgRenderer;
 // An image control: keeps its own copy of a picture and draws it at its
 // natural size from the top-left corner, or stretched to the control.
 // The program's own pictures are SVG and are drawn as vectors at paint time,
-// so they stay sharp at any device pixel ratio.
+// so they stay sharp at any device pixel ratio; each is read when it is
+// first drawn, so a picture on a hidden control costs nothing until shown.
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
     // An SVG drawn at naturalSize (logical pixels), or stretched.
     void setSvgPicture(const QString& path, const QSize& naturalSize);
     void clearPicture();
-    bool hasPicture() const { return !picture_.isNull() || svg_ != nullptr; }
+    bool hasPicture() const { return !picture_.isNull() || !svgPath_.isEmpty(); }
     const QImage& picture() const { return picture_; }
 
     void setStretch(bool on);
@@ -37,7 +38,8 @@ protected:
 
 private:
     QImage picture_;
-    std::unique_ptr<QSvgRenderer> svg_;
+    QString svgPath_;
+    std::unique_ptr<QSvgRenderer> svg_;  // made at the first paint
     QSize svgSize_;
     bool stretch_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include "core/AppError.h"
 
+#include <algorithm>
+
 namespace gridkeys {
 
 QString removeMarks(const QString& text) {
@@ -46,7 +48,21 @@ QString hiddenListForm(const QString& displayNo, const QString& mark, const QStr
     return displayNo + mark + QStringLiteral("\r\r\r\r") + QString(19, QLatin1Char(' ')) + QLatin1Char(',') + id;
 }
 
-QString listCell(int displayNo, const QString& id) { return QString::number(displayNo) + QLatin1Char(',') + id; }
+QString listCell(int displayNo, const QString& id) {
+    if (displayNo < 0) return QString::number(displayNo) + QLatin1Char(',') + id;
+    // Written in one piece: a list's every cell is made this way.
+    char16_t digits[10];
+    int count = 0;
+    unsigned value = static_cast<unsigned>(displayNo);
+    do digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+    while ((value /= 10) != 0);
+    QString cell(count + 1 + id.size(), Qt::Uninitialized);
+    QChar* out = cell.data();
+    while (count > 0) *out++ = QChar(digits[--count]);
+    *out++ = QLatin1Char(',');
+    std::copy(id.cbegin(), id.cend(), out);
+    return cell;
+}
 
 bool isBlank(const QString& text) {
     for (QChar c : text)

@@ -29,9 +29,10 @@ int ResultTable::columnIndex(const QString& name) const {
 }
 
 int ResultTable::findColumn(const QString& name) const {
-    const QString upper = name.toUpper();
+    // The names are kept in capitals; compared without making a copy, as
+    // every field a question shows is looked up by its name.
     for (int i = 0; i < names_.size(); ++i)
-        if (names_.at(i) == upper) return i;
+        if (names_.at(i).compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 

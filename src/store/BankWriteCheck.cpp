@@ -22,15 +22,16 @@ void probeWrite(sqlite::Connection& db) {
 // Runs the work on the bank, its database error told in *error.
 template <class F>
 bool onOpenBank(UpdateError* error, F&& work) {
-    sqlite::Connection db = openBank();
-    try {
-        work(db);
-    } catch (const sqlite::DbError& e) {
-        if (error) *error = UpdateError::of(e);
-        return false;
-    }
-    if (error) *error = {};
-    return true;
+    return withBank([&](sqlite::Connection& db) {
+        try {
+            work(db);
+        } catch (const sqlite::DbError& e) {
+            if (error) *error = UpdateError::of(e);
+            return false;
+        }
+        if (error) *error = {};
+        return true;
+    });
 }
 
 }  // namespace

@@ -39,9 +39,29 @@ sqlite::Connection openBank() {
     return onBank([] { return sqlite::Connection::open(GetDbFilePath(kBankFileName)); });
 }
 
+namespace {
+thread_local BankVisit* visiting = nullptr;
+}  // namespace
+
+BankVisit::BankVisit() : owner_(visiting == nullptr) {
+    if (owner_) visiting = this;
+}
+
+BankVisit::~BankVisit() {
+    if (owner_) visiting = nullptr;
+}
+
+BankVisit* currentBankVisit() { return visiting; }
+
+sqlite::Connection& visitingConnection(BankVisit& visit) {
+    // A failed open keeps nothing: the next statement tries again.
+    if (!visit.db_) visit.db_.emplace(openBank());
+    return *visit.db_;
+}
+
 std::unique_ptr<sqlite::ResultTable> QueryBank(const QString& statement, const sqlite::Params& params) {
-    sqlite::Connection db = openBank();
-    return onBank([&] { return db.query(codepage::encode(statement), params); });
+    return withBank(
+        [&](sqlite::Connection& db) { return onBank([&] { return db.query(codepage::encode(statement), params); }); });
 }
 
 QString bankText(const sqlite::ResultTable& table, const QString& column) {
@@ -50,18 +70,21 @@ QString bankText(const sqlite::ResultTable& table, const QString& column) {
 
 bool ExecOnDb(const QString& fileName, const QString& statement, const sqlite::Params& params, UpdateError* error,
               int* changed) {
-    sqlite::Connection db =
-        fileName == kBankFileName ? openBank() : sqlite::Connection::open(GetDbFilePath(fileName));
-    if (changed) *changed = 0;
-    try {
-        const int rows = db.execute(codepage::encode(statement), params);
-        if (changed) *changed = rows;
-        if (error) *error = {};
-        return true;
-    } catch (const sqlite::DbError& e) {
-        if (error) *error = UpdateError::of(e);
-        return false;
-    }
+    auto run = [&](sqlite::Connection& db) {
+        if (changed) *changed = 0;
+        try {
+            const int rows = db.execute(codepage::encode(statement), params);
+            if (changed) *changed = rows;
+            if (error) *error = {};
+            return true;
+        } catch (const sqlite::DbError& e) {
+            if (error) *error = UpdateError::of(e);
+            return false;
+        }
+    };
+    if (fileName == kBankFileName) return withBank(run);
+    sqlite::Connection db = sqlite::Connection::open(GetDbFilePath(fileName));
+    return run(db);
 }
 
 bool ExecBankSQL(const QString& statement, const sqlite::Params& params, UpdateError* error) {

@@ -11,6 +11,8 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <utility>
 
 // The one name under which the bank is looked for, in the working directory.
 inline const QString kBankFileName = QStringLiteral("drv2013.db");
@@ -23,6 +25,29 @@ QString GetDbFilePath(const QString& fileName);
 // Opens the bank for reading and writing; an error carries, before its own
 // text, what it means for the learner (AppError::lead).
 sqlite::Connection openBank();
+
+// While one lives, the statements on the bank share one connection, opened
+// by the first of them: a practice's start runs several in a row, and each
+// would otherwise open the file and read its schema anew. Nothing is held
+// between statements, so other programs see the bank as before. Visits nest;
+// the outermost one owns the connection.
+class BankVisit {
+public:
+    BankVisit();
+    ~BankVisit();
+    BankVisit(const BankVisit&) = delete;
+    BankVisit& operator=(const BankVisit&) = delete;
+
+private:
+    friend sqlite::Connection& visitingConnection(BankVisit& visit);
+    bool owner_;
+    std::optional<sqlite::Connection> db_;
+};
+
+// Runs work on a connection to the bank: the visit's, when one lives on this
+// thread, otherwise one opened for it alone.
+template <class F>
+auto withBank(F&& work) -> decltype(work(std::declval<sqlite::Connection&>()));
 
 // Runs a query on the bank, its parameters ?1, ?2, ... bound to `params`,
 // and returns its whole result; the caller owns it. Every error reaches the
@@ -49,3 +74,15 @@ bool ExecBankSQL(const QString& statement, const sqlite::Params& params = {}, Up
 // saying so. A learner's answer or a change of the book that reached no
 // question is a failure, not a success.
 bool ExecQuestionUpdate(const QString& statement, const sqlite::Params& params, UpdateError* error = nullptr);
+
+// ---- implementation ---------------------------------------------------------
+
+BankVisit* currentBankVisit();
+sqlite::Connection& visitingConnection(BankVisit& visit);
+
+template <class F>
+auto withBank(F&& work) -> decltype(work(std::declval<sqlite::Connection&>())) {
+    if (BankVisit* visit = currentBankVisit()) return work(visitingConnection(*visit));
+    sqlite::Connection db = openBank();
+    return work(db);
+}

@@ -9,6 +9,7 @@
 #include "platform/CaptionLabel.h"
 #include "platform/DropDownList.h"
 #include "platform/ErrorBox.h"
+#include "platform/FirstPaint.h"
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
 #include "platform/IntervalTimer.h"
@@ -86,7 +87,9 @@ int divideRoundHalfEven(int a, int b) {
 TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent), anchors_(this) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("2013Velomark 2.2"));
-    setWindowIcon(QIcon(QStringLiteral(":/img/icon.svg")));
+    // Rendered at four sizes for the window manager: nothing the first
+    // picture of the window needs, so it waits until that is on the screen.
+    firstpaint::whenPainted(this, [this] { setWindowIcon(QIcon(QStringLiteral(":/img/icon.svg"))); });
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(kDesignWidth, kDesignHeight);

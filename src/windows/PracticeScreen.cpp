@@ -10,6 +10,7 @@
 #include "platform/ImageBox.h"
 #include "store/BankProblem.h"
 #include "store/BankWriteCheck.h"
+#include "store/SQLiteHelper.h"
 #include "windows/ExamRunner.h"
 #include "windows/ReadAloud.h"
 #include "windows/SaveNotice.h"
@@ -100,6 +101,7 @@ void TFrmMain::RunStart(const std::function<void()>& steps) {
     // No destructor does this work: what a failed start leaves behind is
     // done here, before the error goes on to the error box.
     try {
+        const BankVisit visit;  // blanking, checking and the first question on one connection
         steps();
     } catch (const AppError& e) {
         StartFailed(e.lead());

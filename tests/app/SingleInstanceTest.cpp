@@ -7,13 +7,19 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QHostInfo>
+#include <QSysInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 #include <atomic>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <cerrno>
+#include <cstring>
+#include <sys/time.h>
 #include <thread>
 #include <unistd.h>
 
@@ -115,12 +121,12 @@ private slots:
         if (kind == "random") {
             for (int i = 0; i < 64; ++i) content += char((i * 73 + 41) & 0xFF);
         } else if (kind == "elsewhere") {
-            content = "4242\nvelomark\nanother-machine-" + QHostInfo::localHostName().toUtf8() + "\n";
+            content = "4242\nvelomark\nanother-machine-" + QSysInfo::machineHostName().toUtf8() + "\n";
         } else if (kind == "dead") {
             QProcess ended;
             ended.start(QStringLiteral("/bin/true"), {});
             QVERIFY(ended.waitForFinished(5000));
-            content = QByteArray::number(ended.processId()) + "\nvelomark\n" + QHostInfo::localHostName().toUtf8() + "\n";
+            content = QByteArray::number(ended.processId()) + "\nvelomark\n" + QSysInfo::machineHostName().toUtf8() + "\n";
         }
         if (kind == "folder") {
             QVERIFY(QDir().mkdir(lock));
@@ -152,6 +158,56 @@ private slots:
         QVERIFY(QFile::copy(dir.bank(), third.bank()));
         SingleInstance onTheCopy(third.bank());
         QCOMPARE(onTheCopy.acquire(), SingleInstance::Start::First);
+    }
+
+    // The socket a later start asks through: only this user may use it; a
+    // connection that sends nothing, or something else, keeps nobody waiting
+    // and brings nothing to the front; the socket goes with the guard.
+    void theSocketAnswersOnlyItsOwnRequest() {
+        fixture::WorkDir dir;
+        fixture::createBank(dir.bank(), fixture::numberedQuestions(3));
+        QString socket;
+        {
+            SingleInstance first(dir.bank());
+            QSignalSpy shown(&first, &SingleInstance::showRequested);
+            QCOMPARE(first.acquire(), SingleInstance::Start::First);
+            struct stat st {};
+            QCOMPARE(::stat(dir.bank().toUtf8().constData(), &st), 0);
+            socket = SingleInstance::socketPath(SingleInstance::serverName(st.st_dev, st.st_ino));
+            struct stat sock {};
+            QCOMPARE(::stat(QFile::encodeName(socket).constData(), &sock), 0);
+            QVERIFY(S_ISSOCK(sock.st_mode));
+            QCOMPARE(sock.st_mode & 0077, 0u);
+
+            auto connectRaw = [&] {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                sockaddr_un address{};
+                address.sun_family = AF_UNIX;
+                std::strncpy(address.sun_path, QFile::encodeName(socket).constData(), sizeof(address.sun_path) - 1);
+                return ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 ? fd : -1;
+            };
+            const int silent = connectRaw();
+            QVERIFY(silent >= 0);
+            const int stranger = connectRaw();
+            QVERIFY(stranger >= 0);
+            const QByteArray noise(200, 'x');
+            QCOMPARE(::write(stranger, noise.constData(), noise.size()), ssize_t(noise.size()));
+            QTest::qWait(50);
+
+            const LaterStart later = startLater(dir.bank());
+            QVERIFY(later.answered);
+            QCOMPARE(shown.count(), 1);
+            // Closed unanswered: the end of the stream, or a reset for the
+            // bytes it never read; not a time-out.
+            const timeval wait{2, 0};
+            QCOMPARE(::setsockopt(stranger, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait)), 0);
+            char reply[8];
+            const ssize_t n = ::read(stranger, reply, sizeof(reply));
+            QVERIFY2(n == 0 || (n < 0 && errno == ECONNRESET), qPrintable(QString::number(n)));
+            ::close(silent);
+            ::close(stranger);
+        }
+        QVERIFY(!QFileInfo::exists(socket));
     }
 
     void aMissingBankTakesNoLockAndLeavesNoFile() {

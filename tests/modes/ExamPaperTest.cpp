@@ -45,13 +45,17 @@ Measured drawMany(const std::vector<PaperRow>& rows, int draws, std::uint64_t se
     std::map<std::pair<int, bool>, int> strata;
     for (const PaperRow& r : rows) byId[r.id] = &r, ++chapterSize[r.chapter], ++strata[{r.chapter, r.choice}];
     std::mt19937_64 random(seed);
+    // One set of pools serves every paper, as in a run of the program: each
+    // draw starts from the order the one before left.
+    const PaperPlan plan = planPaper(rows);
+    EXPECT_TRUE(plan.problem.isEmpty()) << plan.problem.toStdString();
+    PaperPools pools(rows);
     std::map<QString, int> times;
     std::map<std::pair<int, bool>, int> strataSeats;
     Measured m;
     int choiceFirst = 0;
     for (int d = 0; d < draws; ++d) {
-        const Paper paper = drawPaper(rows, random);
-        EXPECT_TRUE(paper.problem.isEmpty()) << paper.problem.toStdString();
+        const Paper paper = pools.draw(plan, random);
         EXPECT_EQ(paper.ids.size(), kPaperSize);
         EXPECT_EQ(std::set<QString>(paper.ids.begin(), paper.ids.end()).size(), size_t(kPaperSize));
         int choices = 0;

@@ -6,6 +6,7 @@
 #include "core/AppError.h"
 #include "platform/Anchors.h"
 #include "platform/CaptionLabel.h"
+#include "platform/Fonts.h"
 #include "platform/ErrorBox.h"
 #include "platform/FirstPaint.h"
 #include "platform/IntervalTimer.h"
@@ -287,6 +288,60 @@ private slots:
         label.resize(50, 20);
         label.setCaption("x\ry\rz");
         QCOMPARE(label.size(), QSize(50, 20));
+    }
+
+    // Auto-size takes exactly the size QLabel itself would give, for every
+    // kind of caption and label the windows use.
+    void autoSizeIsQLabelsOwnSize_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("minimumWidth");
+        QTest::addColumn<bool>("wrap");
+        const QFont body = fonts::tahoma(11), bold = fonts::tahoma(19, true), title = fonts::calligraphic(27);
+        const int topLeft = Qt::AlignLeft | Qt::AlignTop;
+        QTest::newRow("Chinese") << "【全真模拟：已答0/100题】" << body << topLeft << 0 << false;
+        QTest::newRow("clock") << "45:00" << fonts::tahoma(20, true) << topLeft << 0 << false;
+        QTest::newRow("one letter, bold") << "A" << bold << topLeft << 0 << false;
+        QTest::newRow("empty") << "" << bold << topLeft << 0 << false;
+        QTest::newRow("emptied") << "\x01" << bold << topLeft << 0 << false;
+        QTest::newRow("three lines") << "1.(频率3)题干\rA. 甲\rB. 乙" << fonts::tahoma(24) << topLeft << 0 << false;
+        QTest::newRow("title") << "2013最新Velomark" << title << topLeft << 0 << false;
+        QTest::newRow("centred") << "顺序练习" << body << int(Qt::AlignCenter) << 0 << false;
+        QTest::newRow("right") << "第1/902题" << body << int(Qt::AlignRight | Qt::AlignVCenter) << 0 << false;
+        QTest::newRow("a minimum width") << "短" << body << topLeft << 120 << false;
+        QTest::newRow("wrapping") << QString(40, QChar(0x9898)) << body << topLeft << 0 << true;
+    }
+    void autoSizeIsQLabelsOwnSize() {
+        QFETCH(QString, caption);
+        QFETCH(QFont, font);
+        QFETCH(int, alignment);
+        QFETCH(int, minimumWidth);
+        QFETCH(bool, wrap);
+        CaptionLabel label;
+        label.setFont(font);
+        label.setAlignment(Qt::Alignment(alignment));
+        label.setMinimumWidth(minimumWidth);
+        label.setWordWrap(wrap);
+        label.setCaption(caption);
+        QLabel plain;
+        if (caption == "\x01") {  // emptied after holding text: QLabel sizes it otherwise than one never filled
+            label.setCaption("A");
+            label.setCaption("");
+            plain.setText("A");
+            caption = "";
+        }
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFont(font);
+        plain.setAlignment(Qt::Alignment(alignment));
+        plain.setMinimumWidth(minimumWidth);
+        plain.setWordWrap(wrap);
+        plain.setContentsMargins(0, 0, 0, 0);
+        plain.setMargin(0);
+        plain.setIndent(0);
+        plain.setText(label.text());
+        QCOMPARE(label.captionSize(), plain.sizeHint());
+        QCOMPARE(label.size(), plain.sizeHint());
     }
 
     void anchorsStretchMoveAndRestore() {

@@ -60,6 +60,14 @@ TEST(GridKeys, HiddenListFormHasItsFixedPieces) {
     EXPECT_EQ(listCell(3, "415"), "3,415");
 }
 
+TEST(GridKeys, ListCellIsTheDisplayNumberAndTheId) {
+    const std::pair<int, const char*> cases[] = {{0, "0,7"}, {9, "9,7"}, {10, "10,7"}, {100, "100,7"},
+                                                 {2147483647, "2147483647,7"}, {-5, "-5,7"}};
+    for (const auto& [displayNo, cell] : cases) EXPECT_EQ(listCell(displayNo, "7"), QString(cell)) << displayNo;
+    EXPECT_EQ(listCell(12, ""), "12,");
+    EXPECT_EQ(listCell(1, "3000000000"), "1,3000000000");
+}
+
 TEST(GridKeys, BlankMeansOnlyCodesUpToSpace) {
     EXPECT_TRUE(isBlank(""));
     EXPECT_TRUE(isBlank(" \r\t"));

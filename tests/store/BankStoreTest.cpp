@@ -141,6 +141,40 @@ TEST_F(BankStore, UpdatesThatMatchNothingOrThatTheBankRejects) {
     expectReleased();
 }
 
+// A visit's statements share the connection its first statement opened; it
+// holds nothing between them, so another program sees each write at once;
+// an inner visit uses the outer one's; the connection goes with the visit.
+TEST_F(BankStore, AVisitsStatementsShareOneConnection) {
+    {
+        const BankVisit visit;
+        EXPECT_EQ(sqlite::Connection::liveCount(), 0);  // opened by the first statement, not before
+        readQuestionOne();
+        EXPECT_EQ(sqlite::Connection::liveCount(), 1);
+        EXPECT_TRUE(ExecBankSQL("update tb_test set userAnswer='A' where id=?1", {2}));
+        EXPECT_EQ(column("userAnswer", 2), QString("A"));
+        EXPECT_TRUE(fixture::exclusiveLockFree(dir.bank()));
+        EXPECT_TRUE(clearAnswersTakingWrites());
+        {
+            const BankVisit inner;
+            readQuestionOne();
+        }
+        EXPECT_EQ(sqlite::Connection::liveCount(), 1);
+        EXPECT_EQ(column("userAnswer", 2), QString(""));
+    }
+    expectReleased();
+}
+
+TEST(BankFailures, AVisitWhoseOpenFailedOpensAtTheNextStatement) {
+    WorkDir dir;
+    const BankVisit visit;
+    EXPECT_EQ(errorOf(readQuestionOne),
+              "Failed to open database \"" + dir.bank() + "\" : unable to open database file");
+    EXPECT_EQ(sqlite::Connection::liveCount(), 0);
+    fixture::createBank(dir.bank(), fixture::numberedQuestions(2));
+    EXPECT_TRUE(store::readQuestion(QStringLiteral("2")).has_value());
+    EXPECT_EQ(sqlite::Connection::liveCount(), 1);
+}
+
 TEST(QuestionIds, OnlyWholeNumbersOf64BitsAreIds) {
     for (const char* id : {"5", "902", "-3", "007", "2147483648", "1234567890123456789", "9223372036854775807",
                            "-9223372036854775808"})
