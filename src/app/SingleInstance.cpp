@@ -150,7 +150,6 @@ void SingleInstance::takeConnections() {
         const int peerFd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (peerFd < 0) return;  // none left (or a peer gone before it was taken)
         Peer& peer = peers_[peerFd];
-        peer.fd = peerFd;
         peer.readable = new QSocketNotifier(peerFd, QSocketNotifier::Read, this);
         connect(peer.readable, &QSocketNotifier::activated, this,
                 [this, peerFd] { errorbox::guarded([&] { answer(peerFd); }); });
@@ -196,14 +195,12 @@ bool SingleInstance::askRunningToShow(int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     const SocketFd socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
     if (socket.fd < 0) return false;
-    if (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0) {
-        // A full backlog is waited out; anything else (no socket, nobody
-        // listening on it) means no answer.
-        if (errno != EAGAIN && errno != EINPROGRESS) return false;
-        if (!waitFor(socket.fd, POLLOUT, deadline)) return false;
-        int error = 0;
-        socklen_t size = sizeof(error);
-        if (::getsockopt(socket.fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) return false;
+    while (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0) {
+        // A full backlog is tried again until the time is up; anything else
+        // (no socket, nobody listening on it) means no answer.
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN || deadline.hasExpired()) return false;
+        ::poll(nullptr, 0, 10);
     }
     if (!waitFor(socket.fd, POLLOUT, deadline) ||
         ::send(socket.fd, kShowRequest.constData(), static_cast<size_t>(kShowRequest.size()), MSG_NOSIGNAL) !=

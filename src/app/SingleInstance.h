@@ -60,7 +60,6 @@ private:
     };
     // A later start connected to this copy, and what it has sent so far.
     struct Peer {
-        int fd = -1;
         QByteArray received;
         QSocketNotifier* readable = nullptr;  // a child of the guard
     };
@@ -79,5 +78,5 @@ private:
     int listenFd_ = -1;
     QString socketPath_;  // removed again when this copy ends
     QSocketNotifier* incoming_ = nullptr;  // a child of the guard
-    std::map<int, Peer> peers_;
+    std::map<int, Peer> peers_;  // by descriptor
 };

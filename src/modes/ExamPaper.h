@@ -82,10 +82,10 @@ private:
 };
 
 // Draws papers from the bank. The questions' chapters and kinds are read at
-// the first draw and kept for the run, with the paper's plan made from them:
-// reading them reads every row whole, its picture included (the chapter is
-// stored after it), and no question changes while the program runs. A
-// failed read keeps nothing.
+// the first draw and kept for the run, with the paper's plan and pools made
+// from them: reading them reads every row whole, its picture included (the
+// chapter is stored after it), and no question changes while the program
+// runs. A failed read keeps nothing.
 class PaperDrawer {
 public:
     Paper draw(std::mt19937_64& random);

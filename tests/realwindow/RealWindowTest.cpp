@@ -51,6 +51,7 @@ TEST(RealWindow, AClickOnAnAnswerButtonIsStoredAndMarksTheCell) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("VELOMARK_FIRST_PAINT"), QStringLiteral("report"));  // says "painted" on its output
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(dir.path());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -60,7 +61,11 @@ TEST(RealWindow, AClickOnAnAnswerButtonIsStoredAndMarksTheCell) {
     const QByteArray window =
         run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^2013Velomark 2\\.2$"}).split('\n').value(0);
     ASSERT_FALSE(window.isEmpty()) << "the main window did not appear";
-    QThread::msleep(1000);  // let the first paint finish
+    // Until the program says its first paint is done, however long a loaded
+    // machine takes.
+    QByteArray said;
+    while (!said.contains("painted") && program.waitForReadyRead(30000)) said += program.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("painted")) << "the main window was never painted";
     const QPoint origin = windowOrigin(window);
     ASSERT_GE(origin.x(), 0);
 
