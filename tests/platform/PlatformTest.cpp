@@ -298,19 +298,22 @@ private slots:
         QTest::addColumn<int>("alignment");
         QTest::addColumn<int>("minimumWidth");
         QTest::addColumn<bool>("wrap");
+        QTest::addColumn<bool>("heldText");  // held another caption before
         const QFont body = fonts::tahoma(11), bold = fonts::tahoma(19, true), title = fonts::calligraphic(27);
         const int topLeft = Qt::AlignLeft | Qt::AlignTop;
-        QTest::newRow("Chinese") << "【全真模拟：已答0/100题】" << body << topLeft << 0 << false;
-        QTest::newRow("clock") << "45:00" << fonts::tahoma(20, true) << topLeft << 0 << false;
-        QTest::newRow("one letter, bold") << "A" << bold << topLeft << 0 << false;
-        QTest::newRow("empty") << "" << bold << topLeft << 0 << false;
-        QTest::newRow("emptied") << "\x01" << bold << topLeft << 0 << false;
-        QTest::newRow("three lines") << "1.(频率3)题干\rA. 甲\rB. 乙" << fonts::tahoma(24) << topLeft << 0 << false;
-        QTest::newRow("title") << "2013最新Velomark" << title << topLeft << 0 << false;
-        QTest::newRow("centred") << "顺序练习" << body << int(Qt::AlignCenter) << 0 << false;
-        QTest::newRow("right") << "第1/902题" << body << int(Qt::AlignRight | Qt::AlignVCenter) << 0 << false;
-        QTest::newRow("a minimum width") << "短" << body << topLeft << 120 << false;
-        QTest::newRow("wrapping") << QString(40, QChar(0x9898)) << body << topLeft << 0 << true;
+        QTest::newRow("Chinese") << "【全真模拟：已答0/100题】" << body << topLeft << 0 << false << false;
+        QTest::newRow("clock") << "45:00" << fonts::tahoma(20, true) << topLeft << 0 << false << false;
+        QTest::newRow("one letter, bold") << "A" << bold << topLeft << 0 << false << false;
+        // QLabel sizes an empty label that never held text otherwise than one emptied.
+        QTest::newRow("empty") << "" << bold << topLeft << 0 << false << false;
+        QTest::newRow("emptied") << "" << bold << topLeft << 0 << false << true;
+        QTest::newRow("three lines") << "1.(频率3)题干\rA. 甲\rB. 乙" << fonts::tahoma(24) << topLeft << 0 << false
+                                     << false;
+        QTest::newRow("title") << "2013最新Velomark" << title << topLeft << 0 << false << true;
+        QTest::newRow("centred") << "顺序练习" << body << int(Qt::AlignCenter) << 0 << false << false;
+        QTest::newRow("right") << "第1/902题" << body << int(Qt::AlignRight | Qt::AlignVCenter) << 0 << false << false;
+        QTest::newRow("a minimum width") << "短" << body << topLeft << 120 << false << false;
+        QTest::newRow("wrapping") << QString(40, QChar(0x9898)) << body << topLeft << 0 << true << false;
     }
     void autoSizeIsQLabelsOwnSize() {
         QFETCH(QString, caption);
@@ -318,19 +321,18 @@ private slots:
         QFETCH(int, alignment);
         QFETCH(int, minimumWidth);
         QFETCH(bool, wrap);
+        QFETCH(bool, heldText);
         CaptionLabel label;
+        QLabel plain;
         label.setFont(font);
         label.setAlignment(Qt::Alignment(alignment));
         label.setMinimumWidth(minimumWidth);
         label.setWordWrap(wrap);
-        label.setCaption(caption);
-        QLabel plain;
-        if (caption == "\x01") {  // emptied after holding text: QLabel sizes it otherwise than one never filled
+        if (heldText) {
             label.setCaption("A");
-            label.setCaption("");
             plain.setText("A");
-            caption = "";
         }
+        label.setCaption(caption);
         plain.setTextFormat(Qt::PlainText);
         plain.setFont(font);
         plain.setAlignment(Qt::Alignment(alignment));
