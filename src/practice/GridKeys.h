@@ -29,6 +29,9 @@ constexpr int rowsFor(int cells) { return (cells + kColumns - 1) / kColumns; }
 constexpr int columnOf(int displayNo) { return (displayNo - 1) % kColumns; }
 constexpr int rowOf(int displayNo) { return (displayNo - 1) / kColumns; }
 
+// True when the cell carries a mark: its question was answered.
+inline bool isMarked(const QString& cell) { return cell.contains(kRight) || cell.contains(kWrong); }
+
 // Removes the first "√", then the first "×"; every other character stays.
 QString removeMarks(const QString& text);
 

@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/BankWriteCheck.h"
 
-#include "core/CodePage.h"
 #include "sqlite/Connection.h"
-#include "sqlite/SqliteError.h"
 #include "sqlite/Transaction.h"
 #include "store/DrvPublic.h"
 #include "store/SQLiteHelper.h"
@@ -19,30 +17,16 @@ void probeWrite(sqlite::Connection& db) {
     db.execute("update tb_test set userAnswer=ifnull(userAnswer, '')||'?' where id=(select min(id) from tb_test)");
 }
 
-// Runs the work on the bank, its database error told in *error.
-template <class F>
-bool onOpenBank(UpdateError* error, F&& work) {
-    return withBank([&](sqlite::Connection& db) {
-        try {
-            work(db);
-        } catch (const sqlite::DbError& e) {
-            if (error) *error = UpdateError::of(e);
-            return false;
-        }
-        if (error) *error = {};
-        return true;
-    });
-}
-
 }  // namespace
 
 bool bankTakesWrites(UpdateError* error) {
-    return onOpenBank(error, [](sqlite::Connection& db) { probeWrite(db); });
+    return withBank([&](sqlite::Connection& db) { return tryUpdate([&] { probeWrite(db); }, error); });
 }
 
 bool clearAnswersTakingWrites(UpdateError* error) {
-    return onOpenBank(error, [](sqlite::Connection& db) {
-        // A blanking that changed rows has shown that the bank takes a write.
-        if (db.execute(codepage::encode(kClearUserAnswersStatement)) == 0) probeWrite(db);
-    });
+    const BankVisit visit;  // both on one connection
+    int changed = 0;
+    if (!ExecOnDb(kBankFileName, kClearUserAnswersStatement, {}, error, &changed)) return false;
+    // A blanking that changed rows has shown that the bank takes a write.
+    return changed > 0 || bankTakesWrites(error);
 }

@@ -72,15 +72,12 @@ bool ExecOnDb(const QString& fileName, const QString& statement, const sqlite::P
               int* changed) {
     auto run = [&](sqlite::Connection& db) {
         if (changed) *changed = 0;
-        try {
-            const int rows = db.execute(codepage::encode(statement), params);
-            if (changed) *changed = rows;
-            if (error) *error = {};
-            return true;
-        } catch (const sqlite::DbError& e) {
-            if (error) *error = UpdateError::of(e);
-            return false;
-        }
+        return tryUpdate(
+            [&] {
+                const int rows = db.execute(codepage::encode(statement), params);
+                if (changed) *changed = rows;
+            },
+            error);
     };
     if (fileName == kBankFileName) return withBank(run);
     sqlite::Connection db = sqlite::Connection::open(GetDbFilePath(fileName));

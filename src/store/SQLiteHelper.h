@@ -7,6 +7,7 @@
 // nothing outside the store builds a statement.
 #include "sqlite/Connection.h"
 #include "sqlite/ResultTable.h"
+#include "sqlite/SqliteError.h"
 #include "store/UpdateError.h"
 
 #include <QString>
@@ -49,6 +50,11 @@ private:
 template <class F>
 auto withBank(F&& work) -> decltype(work(std::declval<sqlite::Connection&>()));
 
+// Runs work that changes a database: true when it ran to completion, with
+// *error cleared; false when it raised the database's error, told in *error.
+template <class F>
+bool tryUpdate(F&& work, UpdateError* error);
+
 // Runs a query on the bank, its parameters ?1, ?2, ... bound to `params`,
 // and returns its whole result; the caller owns it. Every error reaches the
 // caller, its message as the access layer raised it and, before it, what it
@@ -79,6 +85,18 @@ bool ExecQuestionUpdate(const QString& statement, const sqlite::Params& params, 
 
 BankVisit* currentBankVisit();
 sqlite::Connection& visitingConnection(BankVisit& visit);
+
+template <class F>
+bool tryUpdate(F&& work, UpdateError* error) {
+    try {
+        work();
+    } catch (const sqlite::DbError& e) {
+        if (error) *error = UpdateError::of(e);
+        return false;
+    }
+    if (error) *error = {};
+    return true;
+}
 
 template <class F>
 auto withBank(F&& work) -> decltype(work(std::declval<sqlite::Connection&>())) {

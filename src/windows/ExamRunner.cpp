@@ -69,7 +69,7 @@ bool ExamRunner::takesAnswer() const {
     if (reviewing_) return false;
     if (!running()) return true;
     const QString cell = grid_->cell(grid_->col(), grid_->row());
-    return !cell.contains(gridkeys::kRight) && !cell.contains(gridkeys::kWrong);
+    return !gridkeys::isMarked(cell);
 }
 
 QStringList ExamRunner::paperCells() const {

@@ -58,9 +58,8 @@ void SmartPractice::answerGiven(const gridkeys::Key& key, bool right) {
     std::unordered_set<qint64> ahead, answeredBefore;
     for (int d = 1; d <= length; ++d) {
         const QString cell = cellAt(d);
-        const bool marked = cell.contains(gridkeys::kRight) || cell.contains(gridkeys::kWrong);
         const qint64 id = gridkeys::listReading(gridkeys::removeMarks(cell)).id.toLongLong();
-        if (marked) answeredBefore.insert(id);
+        if (gridkeys::isMarked(cell)) answeredBefore.insert(id);
         else if (d > answered) ahead.insert(id);
     }
     const std::vector<qint64> chosen = scheduler_->choose(now, missing, ahead);
