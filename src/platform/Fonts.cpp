@@ -35,9 +35,15 @@ const QStringList& calligraphicFaces() {
 }  // namespace
 
 QStringList installedFaces(const QStringList& wanted, const QStringList& installed) {
+    // A family that two foundries provide is listed as "Family [Foundry]".
+    QStringList families;
+    for (const QString& family : installed) {
+        const qsizetype foundry = family.endsWith(u']') ? family.lastIndexOf(QStringLiteral(" [")) : -1;
+        families << (foundry > 0 ? family.left(foundry) : family);
+    }
     QStringList found;
     for (const QString& face : wanted)
-        if (installed.contains(face, Qt::CaseInsensitive)) found << face;
+        if (families.contains(face, Qt::CaseInsensitive)) found << face;
     return found.isEmpty() ? wanted : found;
 }
 

@@ -389,6 +389,8 @@ private slots:
                                                         << QStringList{"WenQuanYi Micro Hei", "DejaVu Sans"};
         QTest::newRow("names in another case") << QStringList{"tahoma", "dejavu sans"}
                                                << QStringList{"Tahoma", "DejaVu Sans"};
+        QTest::newRow("a family of two foundries") << QStringList{"DejaVu Sans [PfEd]", "DejaVu Sans [Other]"}
+                                                   << QStringList{"DejaVu Sans"};
         QTest::newRow("none installed: all asked") << QStringList{"Noto Serif"} << wanted;
         QTest::newRow("empty database: all asked") << QStringList{} << wanted;
     }
