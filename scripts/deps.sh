@@ -15,7 +15,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake pkg-config dpkg-dev python3
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-charts-dev libqt6charts6 libqt6opengl6-dev
-  libsqlite3-dev libjpeg-dev
+  libsqlite3-dev libjpeg-dev libfontconfig-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-arphic-ukai qt6-translations-l10n
   qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )

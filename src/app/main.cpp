@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "platform/ErrorBox.h"
 #include "platform/FirstPaint.h"
+#include "platform/FontWarmUp.h"
 #include "platform/Translations.h"
 #include "platform/WindowPlacement.h"
 #include "practice/Random.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(VELOMARK_VERSION));
     if (const auto exitCode = handleCommandLine(argc, argv)) return *exitCode;
     practice::seedRandomFromClock();
+    FontWarmUp fonts;
     // Started by the command velomark: the learner's bank is made or brought up to date.
     const std::optional<QString> bundled = bundledBankOption(argc, argv);
     if (bundled)
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     }
     const QString upgraded = bundled && start == SingleInstance::Start::First ? learnerbank::upgrade(*bundled) : QString();
 
+    fonts.wait();
     ProgramWindows windows;
     TFrmMain& main = windows.main;
     QObject::connect(&guard, &SingleInstance::showRequested, &main,

@@ -6,6 +6,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
+#include "platform/SvgIcon.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowPlacement.h"
 
@@ -17,7 +18,7 @@ TFrmAbout::TFrmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowTitle(QStringLiteral("Version Information"));
-    setWindowIcon(QIcon(QStringLiteral(":/img/icon.svg")));
+    setWindowIcon(svgicon::fromFile(QStringLiteral(":/img/icon.svg")));
     setModal(true);
     setFixedSize(354, 238);
     setFont(fonts::tahoma(11));

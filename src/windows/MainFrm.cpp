@@ -14,6 +14,7 @@
 #include "platform/ImageBox.h"
 #include "platform/IntervalTimer.h"
 #include "platform/JpegImage.h"
+#include "platform/SvgIcon.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowPlacement.h"
 #include "practice/AnswerKey.h"
@@ -89,7 +90,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent), anchors_(this) {
     setWindowTitle(QStringLiteral("2013Velomark 2.2"));
     // Rendered at four sizes for the window manager: nothing the first
     // picture of the window needs, so it waits until that is on the screen.
-    firstpaint::whenPainted(this, [this] { setWindowIcon(QIcon(QStringLiteral(":/img/icon.svg"))); });
+    firstpaint::whenPainted(this, [this] { setWindowIcon(svgicon::fromFile(QStringLiteral(":/img/icon.svg"))); });
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(kDesignWidth, kDesignHeight);
@@ -131,7 +132,7 @@ void TFrmMain::createControls() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setIconSize(QSize(30, 30));
-        b->setIcon(QIcon(QStringLiteral(":/img/%1.svg").arg(QLatin1String(glyph))));
+        b->setIcon(svgicon::fromFile(QStringLiteral(":/img/%1.svg").arg(QLatin1String(glyph))));
         anchors_.place(b, QRect(0, top, 110, 50), AnchorLeft | AnchorTop);
         return b;
     };
@@ -247,7 +248,7 @@ void TFrmMain::createControls() {
     // Grid and timers
     sg = new StringGrid(this);
     sg->setObjectName(QStringLiteral("sg"));
-    sg->setFont(fonts::tahoma(13));
+    sg->setFont(fonts::figures(13));
     sg->setCellColor(fonts::clTeal);
     sg->setCellTextColor(fonts::clWhite);
     anchors_.place(sg, QRect(119, 444, 820, 224), AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);

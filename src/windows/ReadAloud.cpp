@@ -6,15 +6,15 @@
 #include "platform/ErrorBox.h"
 #include "platform/FirstPaint.h"
 #include "platform/Fonts.h"
+#include "platform/SvgIcon.h"
 
 #include <QCheckBox>
-#include <QIcon>
 #include <QToolButton>
 
 ReadAloud::ReadAloud(QWidget* window, Anchors& anchors)
     : QObject(window), button_(new QToolButton(window)), autoRead_(new QCheckBox(QStringLiteral("自动读题"), window)) {
     button_->setObjectName(QStringLiteral("sbtnRead"));
-    button_->setIcon(QIcon(QStringLiteral(":/img/speaker.svg")));
+    button_->setIcon(svgicon::fromFile(QStringLiteral(":/img/speaker.svg")));
     button_->setIconSize(QSize(16, 16));
     button_->setAutoRaise(true);
     button_->setCheckable(true);  // pressed while reading: a click stops it

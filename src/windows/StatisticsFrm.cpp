@@ -6,6 +6,7 @@
 #include "modes/ExamSession.h"
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
+#include "platform/SvgIcon.h"
 #include "progress/StatisticsSource.h"
 #include "windows/ExamRecordsFrm.h"
 #include "windows/StatisticsCharts.h"
@@ -13,7 +14,6 @@
 #include <QChartView>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -71,7 +71,7 @@ TFrmStatistics::TFrmStatistics(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FrmStatistics"));
     setWindowTitle(QStringLiteral("成绩与统计"));
-    setWindowIcon(QIcon(QStringLiteral(":/img/icon.svg")));
+    setWindowIcon(svgicon::fromFile(QStringLiteral(":/img/icon.svg")));
     setModal(false);
     setSizeGripEnabled(true);
     setFont(fonts::tahoma(12));

@@ -13,13 +13,18 @@
 #include "platform/JpegImage.h"
 #include "platform/Speech.h"
 #include "platform/StringGrid.h"
+#include "platform/SvgIcon.h"
 #include "support/ErrorOf.h"
 #include "support/FixtureBank.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -344,6 +349,65 @@ private slots:
         plain.setText(label.text());
         QCOMPARE(label.captionSize(), plain.sizeHint());
         QCOMPARE(label.size(), plain.sizeHint());
+    }
+
+    void svgIconDrawsItsPictureAtEachSizeAndRatio() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("half.svg");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20' viewBox='0 0 20 20'>"
+                   "<rect x='0' y='0' width='10' height='20' fill='#ff0000'/></svg>");
+        file.close();
+        const QIcon icon = svgicon::fromFile(path);
+        QVERIFY(!icon.isNull());
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QPixmap pm = icon.pixmap(QSize(30, 30), ratio);
+            QCOMPARE(pm.size(), QSize(30, 30) * ratio);
+            QCOMPARE(pm.devicePixelRatio(), ratio);
+            const QImage image = pm.toImage();
+            QCOMPARE(image.pixelColor(QPoint(7, 15) * ratio), QColor(Qt::red));
+            QCOMPARE(image.pixelColor(QPoint(22, 15) * ratio).alpha(), 0);
+        }
+        // The style makes the disabled look from the drawn one.
+        const QPixmap normal = icon.pixmap(QSize(30, 30), 1.0);
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        const QImage expected =
+            QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal, &option).toImage();
+        const QImage disabled = icon.pixmap(QSize(30, 30), 1.0, QIcon::Disabled).toImage();
+        QCOMPARE(disabled, expected);
+        QVERIFY(disabled != normal.toImage());
+        QVERIFY(svgicon::fromFile(dir.filePath("missing.svg")).isNull());
+    }
+
+    void facesNarrowToTheInstalledOnes_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("asked");
+        const QStringList wanted{"Tahoma", "WenQuanYi Micro Hei", "DejaVu Sans"};
+        QTest::newRow("wanted order, not the system's") << QStringList{"DejaVu Sans", "Noto Serif", "WenQuanYi Micro Hei"}
+                                                        << QStringList{"WenQuanYi Micro Hei", "DejaVu Sans"};
+        QTest::newRow("names in another case") << QStringList{"tahoma", "dejavu sans"}
+                                               << QStringList{"Tahoma", "DejaVu Sans"};
+        QTest::newRow("a family of two foundries") << QStringList{"DejaVu Sans [PfEd]", "DejaVu Sans [Other]"}
+                                                   << QStringList{"DejaVu Sans"};
+        QTest::newRow("none installed: all asked") << QStringList{"Noto Serif"} << wanted;
+        QTest::newRow("empty database: all asked") << QStringList{} << wanted;
+    }
+
+    void facesNarrowToTheInstalledOnes() {
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, asked);
+        QCOMPARE(fonts::installedFaces({"Tahoma", "WenQuanYi Micro Hei", "DejaVu Sans"}, installed), asked);
+    }
+
+    void windowFontsAskFirstForAnInstalledFace() {
+        const QStringList installed = QFontDatabase::families();
+        for (const QFont& font : {fonts::tahoma(11), fonts::tahoma(16, true), fonts::figures(13), fonts::calligraphic(27)}) {
+            QVERIFY2(installed.contains(font.families().value(0), Qt::CaseInsensitive),
+                     qPrintable(font.families().join(u',')));
+            QCOMPARE(QFontInfo(font).family().toLower(), font.families().value(0).toLower());
+        }
     }
 
     void anchorsStretchMoveAndRestore() {
