@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
     else
         hintWhenNoBank(kBankFileName);
     QApplication app(argc, argv);
+    // The font configuration was read while the application connected to
+    // the display. It must be complete before any box or window asks for a
+    // font, and before the application goes: Qt then ends the configuration.
+    fonts.wait();
     QGuiApplication::setDesktopFileName(QStringLiteral(VELOMARK_APP_ID));  // Wayland matches the window to its menu entry
     installQtChineseTranslation();
 
@@ -42,7 +46,6 @@ int main(int argc, char** argv) {
     }
     const QString upgraded = bundled && start == SingleInstance::Start::First ? learnerbank::upgrade(*bundled) : QString();
 
-    fonts.wait();
     ProgramWindows windows;
     TFrmMain& main = windows.main;
     QObject::connect(&guard, &SingleInstance::showRequested, &main,

@@ -6,8 +6,10 @@
 // Reads the system's font configuration on a thread of its own, so that the
 // work is done while the application connects to the window system and the
 // first window asks for its fonts without waiting for it. Made before the
-// application object; wait() before the first window is made. Does nothing
-// where the fonts are not found through fontconfig.
+// application object; wait() as soon as that is made, before anything asks
+// for a font and before it can be destroyed (Qt's font database ends the
+// configuration then, and would race the reading). Does nothing where the
+// fonts are not found through fontconfig.
 class FontWarmUp {
 public:
     FontWarmUp();
