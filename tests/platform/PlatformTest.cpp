@@ -385,8 +385,9 @@ private slots:
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QStringList>("asked");
         const QStringList wanted{"Tahoma", "WenQuanYi Micro Hei", "DejaVu Sans"};
-        QTest::newRow("wanted order, not the system's") << QStringList{"DejaVu Sans", "Noto Serif", "WenQuanYi Micro Hei"}
-                                                        << QStringList{"WenQuanYi Micro Hei", "DejaVu Sans"};
+        QTest::newRow("wanted order, not the system's")
+            << QStringList{"DejaVu Sans", "Noto Serif", "WenQuanYi Micro Hei"}
+            << QStringList{"WenQuanYi Micro Hei", "DejaVu Sans"};
         QTest::newRow("names in another case") << QStringList{"tahoma", "dejavu sans"}
                                                << QStringList{"Tahoma", "DejaVu Sans"};
         QTest::newRow("a family of two foundries") << QStringList{"DejaVu Sans [PfEd]", "DejaVu Sans [Other]"}
@@ -398,12 +399,15 @@ private slots:
     void facesNarrowToTheInstalledOnes() {
         QFETCH(QStringList, installed);
         QFETCH(QStringList, asked);
-        QCOMPARE(fonts::installedFaces({"Tahoma", "WenQuanYi Micro Hei", "DejaVu Sans"}, installed), asked);
+        const QStringList wanted{"Tahoma", "WenQuanYi Micro Hei", "DejaVu Sans"};
+        QCOMPARE(fonts::installedFaces(wanted, installed), asked);
     }
 
     void windowFontsAskFirstForAnInstalledFace() {
         const QStringList installed = QFontDatabase::families();
-        for (const QFont& font : {fonts::tahoma(11), fonts::tahoma(16, true), fonts::figures(13), fonts::calligraphic(27)}) {
+        const QFont windowFonts[] = {fonts::tahoma(11), fonts::tahoma(16, true), fonts::figures(13),
+                                     fonts::calligraphic(27)};
+        for (const QFont& font : windowFonts) {
             QVERIFY2(installed.contains(font.families().value(0), Qt::CaseInsensitive),
                      qPrintable(font.families().join(u',')));
             QCOMPARE(QFontInfo(font).family().toLower(), font.families().value(0).toLower());
