@@ -120,7 +120,7 @@ bool SingleInstance::listen(const QString& name) {
     // The socket is made in a folder only this user can enter, given the
     // user's access alone, and only then moved into place: nobody else can
     // connect in between.
-    QByteArray folder = QFile::encodeName(QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/velomark-XXXXXX"));
+    QByteArray folder = QFile::encodeName(socketPath(QStringLiteral("velomark-XXXXXX")));
     if (!::mkdtemp(folder.data())) return false;
     const QByteArray inFolder = folder + "/s";
     bool listening = false;

@@ -6,33 +6,9 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <utility>
+
 namespace fonts {
-
-namespace {
-
-// Tahoma where the system has it; otherwise a face that has both the Latin
-// letters and the Chinese characters, so that a caption comes from one face.
-const QStringList& tahomaFaces() {
-    static const QStringList faces{QStringLiteral("Tahoma"), QStringLiteral("WenQuanYi Micro Hei"),
-                                   QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")};
-    return faces;
-}
-
-// The grid's numbers and marks: a face drawn for sharp figures at small sizes.
-const QStringList& figureFaces() {
-    static const QStringList faces{QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
-                                   QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
-    return faces;
-}
-
-const QStringList& calligraphicFaces() {
-    static const QStringList faces{QStringLiteral("华文新魏"),      QStringLiteral("STXinwei"),
-                                   QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"),
-                                   QStringLiteral("KaiTi"),         QStringLiteral("WenQuanYi Micro Hei")};
-    return faces;
-}
-
-}  // namespace
 
 QStringList installedFaces(const QStringList& wanted, const QStringList& installed) {
     // A family that two foundries provide is listed as "Family [Foundry]".
@@ -49,41 +25,52 @@ QStringList installedFaces(const QStringList& wanted, const QStringList& install
 
 namespace {
 
-// A face asked for by a name the system does not have makes Qt search the
-// system's substitutes for that name, once for each size and weight: the
-// faces are narrowed to the installed ones, once the font database is there,
-// so that the first name asked for is found directly.
-const QStringList& usableFaces(const QStringList& wanted, QStringList& narrowed) {
-    if (!narrowed.isEmpty()) return narrowed;
-    if (QGuiApplication::instance() == nullptr) return wanted;
-    narrowed = installedFaces(wanted, QFontDatabase::families());
-    return narrowed;
-}
+// Faces asked for by name, first to last. A face asked for by a name the
+// system does not have makes Qt search the system's substitutes for that
+// name, once for each size and weight: the list is narrowed to the
+// installed faces, once the font database is there, so that the first name
+// asked for is found directly.
+class Faces {
+public:
+    explicit Faces(QStringList wanted) : wanted_(std::move(wanted)) {}
+
+    QFont at(int pixelHeight) {
+        if (narrowed_.isEmpty() && QGuiApplication::instance() != nullptr)
+            narrowed_ = installedFaces(wanted_, QFontDatabase::families());
+        QFont f;
+        f.setFamilies(narrowed_.isEmpty() ? wanted_ : narrowed_);
+        f.setPixelSize(pixelHeight);
+        return f;
+    }
+
+private:
+    const QStringList wanted_;
+    QStringList narrowed_;
+};
 
 }  // namespace
 
 QFont tahoma(int pixelHeight, bool bold) {
-    static QStringList narrowed;
-    QFont f;
-    f.setFamilies(usableFaces(tahomaFaces(), narrowed));
-    f.setPixelSize(pixelHeight);
+    // Tahoma where the system has it; otherwise a face that has both the
+    // Latin letters and the Chinese characters, so that a caption comes from
+    // one face.
+    static Faces faces({QStringLiteral("Tahoma"), QStringLiteral("WenQuanYi Micro Hei"),
+                        QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+    QFont f = faces.at(pixelHeight);
     f.setBold(bold);
     return f;
 }
 
 QFont figures(int pixelHeight) {
-    static QStringList narrowed;
-    QFont f;
-    f.setFamilies(usableFaces(figureFaces(), narrowed));
-    f.setPixelSize(pixelHeight);
-    return f;
+    static Faces faces({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei"),
+                        QStringLiteral("Noto Sans CJK SC")});
+    return faces.at(pixelHeight);
 }
 
 QFont calligraphic(int pixelHeight) {
-    static QStringList narrowed;
-    QFont f;
-    f.setFamilies(usableFaces(calligraphicFaces(), narrowed));
-    f.setPixelSize(pixelHeight);
+    static Faces faces({QStringLiteral("华文新魏"), QStringLiteral("STXinwei"), QStringLiteral("AR PL UKai CN"),
+                        QStringLiteral("AR PL UKai TW"), QStringLiteral("KaiTi"), QStringLiteral("WenQuanYi Micro Hei")});
+    QFont f = faces.at(pixelHeight);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }

@@ -6,9 +6,9 @@
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
-#include "platform/SvgIcon.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowPlacement.h"
+#include "windows/ProgramIcon.h"
 
 #include <QKeyEvent>
 
@@ -18,7 +18,7 @@ TFrmAbout::TFrmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowTitle(QStringLiteral("Version Information"));
-    setWindowIcon(svgicon::fromFile(QStringLiteral(":/img/icon.svg")));
+    setWindowIcon(programIcon());
     setModal(true);
     setFixedSize(354, 238);
     setFont(fonts::tahoma(11));

@@ -5,8 +5,8 @@
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
-#include "platform/SvgIcon.h"
 #include "platform/WindowPlacement.h"
+#include "windows/ProgramIcon.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,7 +22,7 @@ TFrmBigImg::TFrmBigImg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FrmBigImg"));
     setWindowTitle(QStringLiteral("图片原图"));
-    setWindowIcon(svgicon::fromFile(QStringLiteral(":/img/icon.svg")));
+    setWindowIcon(programIcon());
     setModal(false);
     setFont(fonts::tahoma(11));
     resize(474, 258);

@@ -31,6 +31,7 @@
 #include "windows/ExamRunner.h"
 #include "windows/ExplanationPanel.h"
 #include "windows/ModeMenu.h"
+#include "windows/ProgramIcon.h"
 #include "windows/QuestionArea.h"
 #include "windows/ReadAloud.h"
 #include "windows/SaveNotice.h"
@@ -90,7 +91,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent), anchors_(this) {
     setWindowTitle(QStringLiteral("2013Velomark 2.2"));
     // Rendered at four sizes for the window manager: nothing the first
     // picture of the window needs, so it waits until that is on the screen.
-    firstpaint::whenPainted(this, [this] { setWindowIcon(svgicon::fromFile(QStringLiteral(":/img/icon.svg"))); });
+    firstpaint::whenPainted(this, [this] { setWindowIcon(programIcon()); });
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(kDesignWidth, kDesignHeight);

@@ -6,9 +6,9 @@
 #include "modes/ExamSession.h"
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
-#include "platform/SvgIcon.h"
 #include "progress/StatisticsSource.h"
 #include "windows/ExamRecordsFrm.h"
+#include "windows/ProgramIcon.h"
 #include "windows/StatisticsCharts.h"
 
 #include <QChartView>
@@ -71,7 +71,7 @@ TFrmStatistics::TFrmStatistics(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FrmStatistics"));
     setWindowTitle(QStringLiteral("成绩与统计"));
-    setWindowIcon(svgicon::fromFile(QStringLiteral(":/img/icon.svg")));
+    setWindowIcon(programIcon());
     setModal(false);
     setSizeGripEnabled(true);
     setFont(fonts::tahoma(12));
